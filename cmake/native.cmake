@@ -1,0 +1,23 @@
+# Native tree: the platform-free code with its unit tests (sanitized) or, with
+# VQ_BENCH, the benchmarks (optimised, no sanitizers).
+option(VQ_BENCH "Build the benchmarks instead of the tests" OFF)
+
+if(VQ_BENCH)
+    add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES})
+    target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR})
+    add_subdirectory(bench)
+    return()
+endif()
+
+set(SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+add_compile_options(${SANITIZE})
+add_link_options(${SANITIZE})
+
+add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES})
+target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR})
+
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+add_subdirectory(tests/unit)
