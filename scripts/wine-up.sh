@@ -42,8 +42,9 @@ export DISPLAY=$(cat "$VQ_WINE_DIR/display")
 desktop_pid=$(cat "$VQ_WINE_DIR/desktop.pid" 2>/dev/null || true)
 if [ -z "$desktop_pid" ] || ! kill -0 "$desktop_pid" 2>/dev/null; then
     mkdir -p "$WINEPREFIX"
-    wineserver -p
-    [ -f "$WINEPREFIX/.vq-ready" ] || create_prefix
+    # Wine's processes must not inherit the lock (descriptor 9).
+    wineserver -p 9>&-
+    [ -f "$WINEPREFIX/.vq-ready" ] || create_prefix 9>&-
     detach wine explorer.exe /desktop
     echo $! >"$VQ_WINE_DIR/desktop.pid"
 fi

@@ -1,0 +1,36 @@
+# make demo: build everything and run the demo host (under Xvfb when headless).
+# make test: build both trees and run every test, native and under Wine.
+NATIVE := build/native
+WIN := build/win
+BENCH := build/bench
+CMAKE_WIN := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+
+.PHONY: all bootstrap native win demo test bench clean
+
+all: native win
+
+bootstrap:
+	@scripts/bootstrap.sh
+
+native: bootstrap
+	cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(NATIVE)
+
+win: bootstrap
+	cmake -S . -B $(WIN) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_WIN)
+	cmake --build $(WIN)
+
+test: native win
+	scripts/run-tests.sh $(NATIVE) $(WIN)
+
+demo: win
+	scripts/demo.sh $(WIN)/bin
+
+bench: bootstrap
+	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVQ_BENCH=ON
+	cmake --build $(BENCH)
+	for b in $(BENCH)/bench/bench_*; do $$b; done
+
+clean:
+	-scripts/wine-down.sh
+	rm -rf build

@@ -1,0 +1,18 @@
+// The class library, as the libraries and hosts include it.
+#pragma once
+
+#include "object.h"
+#include "cstring.h"
+#include "ptr_array.h"
+#include "file.h"
+#include "archive.h"
+#include "geometry.h"
+
+#ifdef _WIN32
+#include "wnd.h"
+#include "gdi.h"
+#include "menu.h"
+#include "ext_module.h"
+#include "msg_loop.h"
+#include "shell_calls.h"
+#endif

@@ -1,0 +1,79 @@
+#include "ext_module.h"
+
+namespace {
+
+CDynLinkLibrary* g_pFirstDLL;
+HINSTANCE g_hResource;
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CDynLinkLibrary, CObject)
+
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
+{
+    if (!hModule)
+        return FALSE;
+    state.hModule = hModule;
+    state.hResource = hModule;
+    state.bInitialized = TRUE;
+    return TRUE;
+}
+
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state)
+{
+    if (!state.bInitialized)
+        return;
+    CDynLinkLibrary* p = g_pFirstDLL;
+    while (p) {
+        CDynLinkLibrary* pNext = p->m_pNextDLL;
+        if (p->m_hModule == state.hModule)
+            delete p;
+        p = pNext;
+    }
+    state.bInitialized = FALSE;
+}
+
+CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state)
+    : m_hModule(state.hModule), m_hResource(state.hResource)
+{
+    CDynLinkLibrary** ppLink = &g_pFirstDLL;
+    while (*ppLink)
+        ppLink = &(*ppLink)->m_pNextDLL;
+    *ppLink = this;
+}
+
+CDynLinkLibrary::~CDynLinkLibrary()
+{
+    for (CDynLinkLibrary** ppLink = &g_pFirstDLL; *ppLink; ppLink = &(*ppLink)->m_pNextDLL) {
+        if (*ppLink == this) {
+            *ppLink = m_pNextDLL;
+            break;
+        }
+    }
+}
+
+HINSTANCE AfxGetResourceHandle() { return g_hResource ? g_hResource : GetModuleHandleA(nullptr); }
+
+void AfxSetResourceHandle(HINSTANCE hInstResource) { g_hResource = hInstResource; }
+
+HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType)
+{
+    HINSTANCE hHost = AfxGetResourceHandle();
+    if (FindResourceA(hHost, lpszName, lpszType))
+        return hHost;
+    for (CDynLinkLibrary* p = g_pFirstDLL; p; p = p->m_pNextDLL)
+        if (p->m_hResource && FindResourceA(p->m_hResource, lpszName, lpszType))
+            return p->m_hResource;
+    return hHost;
+}
+
+BOOL AfxLoadString(UINT nID, CString& str)
+{
+    // Strings live in blocks of sixteen, each block one resource; an entry
+    // holds at most 4096 characters.
+    const int nMax = 4097;
+    HINSTANCE hInst = AfxFindResourceHandle(MAKEINTRESOURCEA((nID >> 4) + 1), RT_STRING);
+    int nLength = LoadStringA(hInst, nID, str.GetBuffer(nMax), nMax);
+    str.ReleaseBuffer(nLength > 0 ? nLength : 0);
+    return nLength > 0;
+}

@@ -1,0 +1,40 @@
+// Extension libraries: each joins one chain at load, so that resources are
+// found in the host first and then in every library, in load order.
+#pragma once
+
+#include <windows.h>
+
+#include "object.h"
+#include "cstring.h"
+
+struct AFX_EXTENSION_MODULE {
+    BOOL bInitialized;
+    HMODULE hModule;
+    HMODULE hResource;
+};
+
+// Fails (FALSE) for a null module handle; the library must then refuse to load.
+AFX_API BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule);
+// Leaves the chain: deletes the module's links.
+AFX_API void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state);
+
+// One link of the chain; created with new by the library at load.
+class AFX_API CDynLinkLibrary : public CObject {
+    DECLARE_DYNAMIC(CDynLinkLibrary)
+
+public:
+    explicit CDynLinkLibrary(AFX_EXTENSION_MODULE& state);
+    ~CDynLinkLibrary() override;
+
+    HMODULE m_hModule;
+    HMODULE m_hResource;
+    CDynLinkLibrary* m_pNextDLL = nullptr;
+};
+
+// The host's resource module (the executable unless the host sets another).
+AFX_API HINSTANCE AfxGetResourceHandle();
+AFX_API void AfxSetResourceHandle(HINSTANCE hInstResource);
+// The first module of the chain that holds the resource; the host's when none does.
+AFX_API HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType);
+// A string-table entry found through the chain; FALSE (and empty) when absent.
+AFX_API BOOL AfxLoadString(UINT nID, CString& str);

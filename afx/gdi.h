@@ -1,0 +1,127 @@
+// Device contexts and drawing objects.
+#pragma once
+
+#include <windows.h>
+
+#include "afx_api.h"
+#include "geometry.h"
+
+class CWnd;
+
+// Owns one drawing object and deletes it with itself.
+class AFX_API CGdiObject {
+public:
+    HGDIOBJ m_hObject = nullptr;
+
+    CGdiObject() = default;
+    virtual ~CGdiObject();
+    CGdiObject(const CGdiObject&) = delete;
+    CGdiObject& operator=(const CGdiObject&) = delete;
+
+    BOOL Attach(HGDIOBJ hObject);
+    HGDIOBJ Detach();
+    BOOL DeleteObject();
+    HGDIOBJ GetSafeHandle() const { return m_hObject; }
+};
+
+class AFX_API CPen : public CGdiObject {
+public:
+    CPen() = default;
+    CPen(int nPenStyle, int nWidth, COLORREF crColor) { CreatePen(nPenStyle, nWidth, crColor); }
+    BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
+    operator HPEN() const { return static_cast<HPEN>(m_hObject); }
+};
+
+class AFX_API CBrush : public CGdiObject {
+public:
+    CBrush() = default;
+    explicit CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
+    BOOL CreateSolidBrush(COLORREF crColor);
+    operator HBRUSH() const { return static_cast<HBRUSH>(m_hObject); }
+};
+
+class AFX_API CFont : public CGdiObject {
+public:
+    BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
+                    BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
+                    BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
+                    BYTE nPitchAndFamily, LPCSTR lpszFacename);
+    BOOL CreateFontIndirect(const LOGFONTA* lpLogFont);
+    operator HFONT() const { return static_cast<HFONT>(m_hObject); }
+};
+
+class CDC;
+
+class AFX_API CBitmap : public CGdiObject {
+public:
+    BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    // Found through the resource chain.
+    BOOL LoadBitmap(UINT nIDResource);
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+};
+
+// A device context; deletes the ones it created itself.
+class AFX_API CDC {
+public:
+    HDC m_hDC = nullptr;
+
+    CDC() = default;
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    BOOL CreateCompatibleDC(CDC* pDC);
+    BOOL DeleteDC();
+    BOOL Attach(HDC hDC);
+    HDC Detach();
+    HDC GetSafeHdc() const { return m_hDC; }
+    operator HDC() const { return m_hDC; }
+
+    // Returns the object it replaced, for selecting back.
+    HGDIOBJ SelectObject(CGdiObject* pObject);
+    HGDIOBJ SelectObject(HGDIOBJ hObject);
+
+    COLORREF SetTextColor(COLORREF crColor);
+    COLORREF SetBkColor(COLORREF crColor);
+    int SetBkMode(int nBkMode);
+    void FillRect(LPCRECT lpRect, CBrush* pBrush);
+    void FillSolidRect(LPCRECT lpRect, COLORREF crColor);
+    int DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
+    BOOL TextOut(int x, int y, LPCSTR lpszString, int nCount);
+    CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
+    BOOL GetTextMetrics(LPTEXTMETRICA lpMetrics) const;
+    CPoint MoveTo(int x, int y);
+    BOOL LineTo(int x, int y);
+    BOOL Polyline(const POINT* lpPoints, int nCount);
+    BOOL Rectangle(LPCRECT lpRect);
+    COLORREF SetPixel(int x, int y, COLORREF crColor);
+    COLORREF GetPixel(int x, int y) const;
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                DWORD dwRop);
+    BOOL DrawIcon(int x, int y, HICON hIcon);
+
+private:
+    BOOL m_bOwned = FALSE;
+};
+
+// The context of one WM_PAINT, from BeginPaint to EndPaint.
+class AFX_API CPaintDC : public CDC {
+public:
+    PAINTSTRUCT m_ps;
+
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC() override;
+
+private:
+    HWND m_hWnd;
+};
+
+// The client-area context of a window, released with the object.
+class AFX_API CClientDC : public CDC {
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC() override;
+
+private:
+    HWND m_hWnd;
+};

@@ -1,0 +1,44 @@
+#include "msg_loop.h"
+
+#include "wnd.h"
+
+BOOL AfxPreTranslateMessage(MSG* pMsg)
+{
+    if (!pMsg)
+        return FALSE;
+    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = GetParent(hWnd)) {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd && pWnd->PreTranslateMessage(pMsg))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+static void DispatchOne(MSG* pMsg)
+{
+    if (!AfxPreTranslateMessage(pMsg)) {
+        TranslateMessage(pMsg);
+        DispatchMessageA(pMsg);
+    }
+}
+
+BOOL AfxPumpPendingMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage((int)msg.wParam);
+            return FALSE;
+        }
+        DispatchOne(&msg);
+    }
+    return TRUE;
+}
+
+int AfxRunMessageLoop()
+{
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        DispatchOne(&msg);
+    return (int)msg.wParam;
+}

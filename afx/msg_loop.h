@@ -1,0 +1,15 @@
+// The host's side of message routing: pre-translation before dispatch.
+#pragma once
+
+#include <windows.h>
+
+#include "afx_api.h"
+
+// Offers the message to the object of its window, then to those of the
+// window's parents; TRUE when one of them handled it.
+AFX_API BOOL AfxPreTranslateMessage(MSG* pMsg);
+// Handles what is queued without waiting; FALSE when WM_QUIT was seen (it is
+// posted again for the outer loop).
+AFX_API BOOL AfxPumpPendingMessages();
+// Runs until WM_QUIT; returns its exit code.
+AFX_API int AfxRunMessageLoop();

@@ -1,0 +1,12 @@
+#include "shell_calls.h"
+
+namespace {
+
+const AFX_SHELL_CALLS kRealShell = {&SHAppBarMessage, &Shell_NotifyIconA};
+AFX_SHELL_CALLS g_shellCalls = kRealShell;
+
+} // namespace
+
+AFX_SHELL_CALLS& AfxShellCalls() { return g_shellCalls; }
+
+void AfxResetShellCalls() { g_shellCalls = kRealShell; }

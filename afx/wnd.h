@@ -1,0 +1,126 @@
+// Window objects: one CWnd per window handle, attached while the window is
+// created, routing its messages through the class's message map.
+#pragma once
+
+#include <windows.h>
+
+#include "msg_map.h"
+#include "object.h"
+#include "cstring.h"
+
+class AFX_API CWnd : public CObject {
+    DECLARE_DYNAMIC(CWnd)
+
+public:
+    HWND m_hWnd = nullptr;
+
+    CWnd();
+    ~CWnd() override;
+
+    // The object attached to a handle, or null when the handle has none.
+    static CWnd* FromHandlePermanent(HWND hWnd);
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    operator HWND() const { return GetSafeHwnd(); }
+
+    BOOL Attach(HWND hWndNew);
+    HWND Detach();
+    // Attaches and routes the window's messages through this object.
+    BOOL SubclassWindow(HWND hWnd);
+
+    virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                        const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+    BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                  int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
+                  LPVOID lpParam = nullptr);
+    BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                  const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+    virtual BOOL DestroyWindow();
+
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Called for messages of this window or its children before dispatch;
+    // TRUE means the message was handled and must not be dispatched.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Called after the window is gone; self-deleting classes delete here.
+    virtual void PostNcDestroy();
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    static const AFX_MSGMAP messageMap;
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+
+    // The current message, handled the way the window would without us.
+    LRESULT Default();
+
+    // Thin wrappers over the window functions.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL ShowWindow(int nCmdShow);
+    BOOL IsWindowVisible() const;
+    void Invalidate(BOOL bErase = TRUE);
+    void UpdateWindow();
+    void GetClientRect(LPRECT lpRect) const;
+    void GetWindowRect(LPRECT lpRect) const;
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
+    BOOL SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
+    void SetWindowText(LPCSTR lpszString);
+    CString GetWindowText() const;
+    HWND GetParentHwnd() const;
+    CWnd* GetParent() const;
+    DWORD GetStyle() const;
+    DWORD GetExStyle() const;
+    int GetDlgCtrlID() const;
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
+    BOOL KillTimer(UINT_PTR nIDEvent);
+    void ScreenToClient(LPPOINT lpPoint) const;
+    void ClientToScreen(LPPOINT lpPoint) const;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
+
+private:
+    friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
+    friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
+
+    void AttachForRouting(HWND hWnd);
+    void OnFinalMessage();
+    const AFX_MSGMAP_ENTRY* FindEntry(UINT message, UINT nCode, UINT nID) const;
+
+    WNDPROC m_pfnSuper = nullptr;
+    // While set, a failed creation leaves the object to the creator.
+    BOOL m_bInCreate = FALSE;
+};
+
+// The window procedure of every attached window.
+AFX_API LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Registers (once) a window class with DefWindowProc and the given looks;
+// returns its name, valid for the life of the process.
+AFX_API LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
+                                   HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
+
+namespace afx_thunk {
+template <auto F> BOOL Focus(CWnd* w, WPARAM p, LPARAM, LRESULT* r)
+{
+    (Target<F>(w)->*F)(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(p)));
+    *r = 0;
+    return TRUE;
+}
+} // namespace afx_thunk
