@@ -1,0 +1,173 @@
+#include "harness.h"
+
+#include <cstring>
+
+#include <shlwapi.h>
+
+#include <gtest/gtest.h>
+
+void PumpUntilIdle()
+{
+    // Painting and posted follow-ups may queue more: drain until quiet.
+    MSG msg;
+    do {
+        AfxPumpPendingMessages();
+    } while (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+}
+
+void PumpFor(DWORD nMilliseconds)
+{
+    DWORD dwEnd = GetTickCount() + nMilliseconds;
+    for (;;) {
+        PumpUntilIdle();
+        DWORD dwNow = GetTickCount();
+        if ((LONG)(dwEnd - dwNow) <= 0)
+            break;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, dwEnd - dwNow, QS_ALLINPUT);
+    }
+}
+
+BOOL PostDouble(HWND hWnd, UINT message, double dValue)
+{
+    double* pValue = new double(dValue);
+    if (PostMessageA(hWnd, message, 0, reinterpret_cast<LPARAM>(pValue)))
+        return TRUE;
+    delete pValue;
+    return FALSE;
+}
+
+BOOL PostString(HWND hWnd, UINT message, const char* pszText)
+{
+    char* pCopy = _strdup(pszText);
+    if (PostMessageA(hWnd, message, 0, reinterpret_cast<LPARAM>(pCopy)))
+        return TRUE;
+    free(pCopy);
+    return FALSE;
+}
+
+int Image::Count(COLORREF cr) const
+{
+    int n = 0;
+    for (COLORREF p : pixels)
+        n += p == cr;
+    return n;
+}
+
+namespace {
+
+// Copies a device context's area into an Image through a top-down DIB.
+Image ReadPixels(HDC hdcSource, int cx, int cy)
+{
+    Image image;
+    if (cx <= 0 || cy <= 0)
+        return image;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    HBITMAP hbm = CreateDIBSection(hdcSource, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HDC hdcMem = CreateCompatibleDC(hdcSource);
+    HGDIOBJ hOld = SelectObject(hdcMem, hbm);
+    BitBlt(hdcMem, 0, 0, cx, cy, hdcSource, 0, 0, SRCCOPY);
+    GdiFlush();
+    image.cx = cx;
+    image.cy = cy;
+    image.pixels.resize((size_t)cx * cy);
+    const DWORD* pPixel = static_cast<const DWORD*>(pBits);
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        DWORD bgr = pPixel[i];
+        image.pixels[i] = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
+    }
+    SelectObject(hdcMem, hOld);
+    DeleteDC(hdcMem);
+    DeleteObject(hbm);
+    return image;
+}
+
+} // namespace
+
+Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw)
+{
+    HDC hdcScreen = GetDC(nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.Attach(CreateCompatibleBitmap(hdcScreen, cx, cy));
+    HGDIOBJ hOld = dc.SelectObject(&bitmap);
+    draw(dc);
+    Image image = ReadPixels(dc, cx, cy);
+    dc.SelectObject(hOld);
+    ReleaseDC(nullptr, hdcScreen);
+    return image;
+}
+
+Image CaptureClient(HWND hWnd)
+{
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    HDC hdc = GetDC(hWnd);
+    Image image = ReadPixels(hdc, rc.right, rc.bottom);
+    ReleaseDC(hWnd, hdc);
+    return image;
+}
+
+ScopedRegistryKey::ScopedRegistryKey(const char* pszSubKey) : m_strSubKey(pszSubKey)
+{
+    SHDeleteKeyA(HKEY_CURRENT_USER, m_strSubKey);
+}
+
+ScopedRegistryKey::~ScopedRegistryKey()
+{
+    SHDeleteKeyA(HKEY_CURRENT_USER, m_strSubKey);
+}
+
+CString UniqueTestName()
+{
+    const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
+    CString str;
+    str.Format("%s.%s.%lu", pInfo ? pInfo->test_suite_name() : "none",
+               pInfo ? pInfo->name() : "none", GetCurrentProcessId());
+    return str;
+}
+
+namespace {
+
+FakeShell* g_pFakeShell;
+
+UINT_PTR WINAPI FakeAppBarMessage(DWORD dwMessage, PAPPBARDATA pData)
+{
+    APPBARDATA data = {};
+    if (pData)
+        data = *pData;
+    g_pFakeShell->appBarCalls.push_back({dwMessage, data});
+    return g_pFakeShell->answerAppBar(dwMessage, data);
+}
+
+BOOL WINAPI FakeNotifyIcon(DWORD dwMessage, PNOTIFYICONDATAA pData)
+{
+    NOTIFYICONDATAA data = {};
+    // Callers may pass the short first form of the record: copy what it holds.
+    if (pData)
+        memcpy(&data, pData, pData->cbSize < sizeof data ? pData->cbSize : sizeof data);
+    g_pFakeShell->notifyCalls.push_back({dwMessage, data});
+    return g_pFakeShell->answerNotify(dwMessage, data);
+}
+
+} // namespace
+
+FakeShell::FakeShell()
+{
+    g_pFakeShell = this;
+    AfxShellCalls().pfnAppBarMessage = &FakeAppBarMessage;
+    AfxShellCalls().pfnNotifyIcon = &FakeNotifyIcon;
+}
+
+FakeShell::~FakeShell()
+{
+    AfxResetShellCalls();
+    g_pFakeShell = nullptr;
+}

@@ -1,0 +1,97 @@
+// What a test host needs to drive the libraries as a host program would and
+// to check what a user would see.
+#pragma once
+
+#include <afx/afx.h>
+
+#include <functional>
+#include <vector>
+
+// A library of the build, loaded for the life of the object.
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const char* pszName) : m_hModule(LoadLibraryA(pszName)) {}
+    ~LoadedLibrary()
+    {
+        if (m_hModule)
+            FreeLibrary(m_hModule);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+    HMODULE Handle() const { return m_hModule; }
+    template <class T> T* Export(const char* pszName) const
+    {
+        return reinterpret_cast<T*>(GetProcAddress(m_hModule, pszName));
+    }
+
+private:
+    HMODULE m_hModule;
+};
+
+// Handles queued messages through the pre-translation hooks until the queue
+// stays empty.
+void PumpUntilIdle();
+// Keeps handling messages for about nMilliseconds (timers, late notifications).
+void PumpFor(DWORD nMilliseconds);
+
+// Payloads as a host posts them: heap blocks the receiver frees.
+BOOL PostDouble(HWND hWnd, UINT message, double dValue);
+BOOL PostString(HWND hWnd, UINT message, const char* pszText);
+
+// Pixels as COLORREF values (0x00BBGGRR).
+struct Image {
+    int cx = 0;
+    int cy = 0;
+    std::vector<COLORREF> pixels;
+
+    COLORREF At(int x, int y) const { return pixels[(size_t)y * cx + x]; }
+    int Count(COLORREF cr) const;
+};
+// What draw paints into a fresh memory context of the given size.
+Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw);
+// The client area of a shown window as the screen shows it.
+Image CaptureClient(HWND hWnd);
+
+// A key under HKEY_CURRENT_USER, deleted with its subkeys now and when the
+// scope ends, so that each test starts clean and leaves nothing behind.
+class ScopedRegistryKey {
+public:
+    explicit ScopedRegistryKey(const char* pszSubKey);
+    ~ScopedRegistryKey();
+    ScopedRegistryKey(const ScopedRegistryKey&) = delete;
+    ScopedRegistryKey& operator=(const ScopedRegistryKey&) = delete;
+    const char* Path() const { return m_strSubKey; }
+
+private:
+    CString m_strSubKey;
+};
+
+// A name of the running test, unique per test and process (pane names).
+CString UniqueTestName();
+
+// Plays the shell for the app-bar and tray calls while it lives: records
+// each request and answers as told. The real shell is back afterwards.
+class FakeShell {
+public:
+    struct AppBarCall {
+        DWORD dwMessage;
+        APPBARDATA data;
+    };
+    struct NotifyCall {
+        DWORD dwMessage;
+        NOTIFYICONDATAA data;
+    };
+
+    FakeShell();
+    ~FakeShell();
+    FakeShell(const FakeShell&) = delete;
+    FakeShell& operator=(const FakeShell&) = delete;
+
+    std::vector<AppBarCall> appBarCalls;
+    std::vector<NotifyCall> notifyCalls;
+    std::function<UINT_PTR(DWORD, const APPBARDATA&)> answerAppBar = [](DWORD, const APPBARDATA&) {
+        return (UINT_PTR)1;
+    };
+    std::function<BOOL(DWORD, const NOTIFYICONDATAA&)> answerNotify =
+        [](DWORD, const NOTIFYICONDATAA&) { return TRUE; };
+};

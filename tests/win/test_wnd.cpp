@@ -1,0 +1,257 @@
+// Window objects: message routing, creation and end of life.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const UINT WM_TEST_PING = WM_USER + 7;
+const UINT g_nRegistered = RegisterWindowMessageA("VQ_TEST_REGISTERED");
+
+int g_nDeleted;
+
+// Records what reached it through its message map.
+class CProbeWnd : public CWnd {
+public:
+    ~CProbeWnd() override { ++g_nDeleted; }
+
+    BOOL CreateTopLevel(LPVOID lpParam = nullptr)
+    {
+        return CreateEx(0, nullptr, "probe", WS_POPUP, 0, 0, 50, 40, nullptr, nullptr, lpParam);
+    }
+    BOOL CreateChild(CWnd* pParent, UINT nID)
+    {
+        return Create(nullptr, "child", WS_VISIBLE, CRect(0, 0, 10, 10), pParent, nID);
+    }
+
+    std::vector<CString> log;
+    BOOL bAutoDelete = FALSE;
+    BOOL bFailCreate = FALSE;
+    BOOL bSwallowPreTranslate = FALSE;
+    int nPreTranslated = 0;
+    LPVOID lpCreateParams = nullptr;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override
+    {
+        if (pMsg->message != WM_TEST_PING)
+            return FALSE;
+        ++nPreTranslated;
+        return bSwallowPreTranslate;
+    }
+
+protected:
+    void PostNcDestroy() override
+    {
+        if (bAutoDelete)
+            delete this;
+    }
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs)
+    {
+        if (bFailCreate)
+            return -1;
+        lpCreateParams = lpcs->lpCreateParams;
+        log.push_back("create");
+        return CWnd::OnCreate(lpcs);
+    }
+    afx_msg void OnSize(UINT, int cx, int cy)
+    {
+        CString str;
+        str.Format("size %d %d", cx, cy);
+        log.push_back(str);
+    }
+    afx_msg LRESULT OnPing(WPARAM wParam, LPARAM)
+    {
+        CString str;
+        str.Format("ping %u", (UINT)wParam);
+        log.push_back(str);
+        return 41 + wParam;
+    }
+    afx_msg LRESULT OnRegistered(WPARAM, LPARAM lParam)
+    {
+        log.push_back("registered");
+        return lParam * 2;
+    }
+    afx_msg void OnOpen() { log.push_back("open"); }
+    afx_msg void OnPick(UINT nID)
+    {
+        CString str;
+        str.Format("pick %u", nID);
+        log.push_back(str);
+    }
+    afx_msg void OnItemClick(NMHDR* pHdr, LRESULT* pResult)
+    {
+        CString str;
+        str.Format("click %u", (UINT)pHdr->idFrom);
+        log.push_back(str);
+        *pResult = 5;
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CProbeWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_MESSAGE(WM_TEST_PING, OnPing)
+ON_REGISTERED_MESSAGE(g_nRegistered, OnRegistered)
+ON_COMMAND(100, OnOpen)
+ON_COMMAND_RANGE(200, 209, OnPick)
+ON_NOTIFY(NM_CLICK, 300, OnItemClick)
+END_MESSAGE_MAP()
+
+// Inherits the probe's map and adds one entry in front of it.
+class CDerivedProbeWnd : public CProbeWnd {
+protected:
+    afx_msg LRESULT OnPingAgain(WPARAM, LPARAM)
+    {
+        log.push_back("derived ping");
+        return 7;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDerivedProbeWnd, CProbeWnd)
+ON_MESSAGE(WM_TEST_PING, OnPingAgain)
+END_MESSAGE_MAP()
+
+class WndTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_nDeleted = 0; }
+};
+
+TEST_F(WndTest, MessageMapDispatchesEachKindToItsHandler)
+{
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel());
+    EXPECT_EQ(&wnd, CWnd::FromHandlePermanent(wnd.m_hWnd));
+    wnd.log.clear();
+
+    EXPECT_EQ(44, wnd.SendMessage(WM_TEST_PING, 3));
+    EXPECT_EQ(18, wnd.SendMessage(g_nRegistered, 0, 9));
+    wnd.SendMessage(WM_COMMAND, 100);
+    wnd.SendMessage(WM_COMMAND, 205);
+    wnd.SendMessage(WM_COMMAND, 210); // outside the range: nobody
+    NMHDR hdr = {wnd.m_hWnd, 300, (UINT)NM_CLICK};
+    EXPECT_EQ(5, wnd.SendMessage(WM_NOTIFY, 300, reinterpret_cast<LPARAM>(&hdr)));
+    hdr.idFrom = 301;
+    EXPECT_EQ(0, wnd.SendMessage(WM_NOTIFY, 301, reinterpret_cast<LPARAM>(&hdr)));
+    EXPECT_EQ(0, wnd.SendMessage(WM_NOTIFY, 300, 0)); // no header: ignored
+    wnd.MoveWindow(0, 0, 30, 20);
+
+    std::vector<CString> expected = {"ping 3",    "registered", "open",
+                                     "pick 205",  "click 300",  "size 30 20"};
+    EXPECT_EQ(expected, wnd.log);
+    wnd.DestroyWindow();
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+}
+
+TEST_F(WndTest, DerivedMapIsSearchedBeforeItsBase)
+{
+    CDerivedProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel());
+    wnd.log.clear();
+    EXPECT_EQ(7, wnd.SendMessage(WM_TEST_PING));
+    EXPECT_EQ(2, wnd.SendMessage(g_nRegistered, 0, 1)); // still found in the base map
+    EXPECT_EQ((std::vector<CString>{"derived ping", "registered"}), wnd.log);
+}
+
+TEST_F(WndTest, CreationReachesTheObjectWithItsParameter)
+{
+    CProbeWnd wnd;
+    int nHostVariable = 0;
+    ASSERT_TRUE(wnd.CreateTopLevel(&nHostVariable));
+    ASSERT_FALSE(wnd.log.empty());
+    EXPECT_EQ("create", wnd.log.front());
+    EXPECT_EQ(&nHostVariable, wnd.lpCreateParams);
+}
+
+TEST_F(WndTest, SelfDeletingObjectIsDeletedOnceWithItsWindow)
+{
+    CProbeWnd* pParent = new CProbeWnd;
+    pParent->bAutoDelete = TRUE;
+    ASSERT_TRUE(pParent->CreateTopLevel());
+    CProbeWnd* pChild = new CProbeWnd;
+    pChild->bAutoDelete = TRUE;
+    ASSERT_TRUE(pChild->CreateChild(pParent, 1));
+    HWND hParent = pParent->m_hWnd;
+    HWND hChild = pChild->m_hWnd;
+
+    pParent->DestroyWindow(); // takes the child along
+    EXPECT_EQ(2, g_nDeleted);
+    EXPECT_FALSE(IsWindow(hParent));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hParent));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hChild));
+    PumpUntilIdle();
+    EXPECT_EQ(2, g_nDeleted);
+}
+
+TEST_F(WndTest, FailedCreationLeavesTheObjectToItsCreator)
+{
+    CProbeWnd* pWnd = new CProbeWnd;
+    pWnd->bAutoDelete = TRUE;
+    pWnd->bFailCreate = TRUE;
+    EXPECT_FALSE(pWnd->CreateTopLevel());
+    EXPECT_EQ(0, g_nDeleted);
+    EXPECT_EQ(nullptr, pWnd->m_hWnd);
+    delete pWnd;
+    EXPECT_EQ(1, g_nDeleted);
+}
+
+TEST_F(WndTest, ObjectDeletedBeforeItsWindowTakesTheWindowAlong)
+{
+    HWND hWnd;
+    {
+        CProbeWnd wnd;
+        ASSERT_TRUE(wnd.CreateTopLevel());
+        hWnd = wnd.m_hWnd;
+    }
+    EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+}
+
+TEST_F(WndTest, PreTranslationWalksFromTheTargetUpItsParents)
+{
+    CProbeWnd parent;
+    ASSERT_TRUE(parent.CreateTopLevel());
+    CProbeWnd child;
+    ASSERT_TRUE(child.CreateChild(&parent, 1));
+    // A plain window of no object: the walk passes through it.
+    HWND hGrandChild = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, child.m_hWnd,
+                                       nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, hGrandChild);
+
+    PostMessageA(hGrandChild, WM_TEST_PING, 0, 0);
+    PumpUntilIdle();
+    EXPECT_EQ(1, child.nPreTranslated);
+    EXPECT_EQ(1, parent.nPreTranslated);
+
+    // A child that handles it stops the walk and the dispatch.
+    child.bSwallowPreTranslate = TRUE;
+    child.log.clear();
+    child.PostMessage(WM_TEST_PING, 1);
+    PumpUntilIdle();
+    EXPECT_EQ(2, child.nPreTranslated);
+    EXPECT_EQ(1, parent.nPreTranslated);
+    EXPECT_TRUE(child.log.empty());
+
+    child.bSwallowPreTranslate = FALSE;
+    child.PostMessage(WM_TEST_PING, 2);
+    PumpUntilIdle();
+    EXPECT_EQ((std::vector<CString>{"ping 2"}), child.log);
+}
+
+TEST_F(WndTest, RegisteredWindowClassIsReusedForTheSameLook)
+{
+    HCURSOR hArrow = LoadCursorA(nullptr, IDC_ARROW);
+    LPCSTR pszFirst = AfxRegisterWndClass(0, hArrow);
+    ASSERT_NE(nullptr, pszFirst);
+    EXPECT_EQ(pszFirst, AfxRegisterWndClass(0, hArrow));
+    EXPECT_STRNE(pszFirst, AfxRegisterWndClass(CS_DBLCLKS, hArrow));
+    WNDCLASSA wc;
+    ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), pszFirst, &wc));
+    EXPECT_EQ(nullptr, wc.hbrBackground);
+    EXPECT_EQ(hArrow, wc.hCursor);
+}
+
+} // namespace
