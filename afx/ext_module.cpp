@@ -9,8 +9,7 @@ HINSTANCE g_hResource;
 
 IMPLEMENT_DYNAMIC(CDynLinkLibrary, CObject)
 
-BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
-{
+BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule) {
     if (!hModule)
         return FALSE;
     state.hModule = hModule;
@@ -19,8 +18,7 @@ BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule)
     return TRUE;
 }
 
-void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state)
-{
+void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state) {
     if (!state.bInitialized)
         return;
     CDynLinkLibrary* p = g_pFirstDLL;
@@ -34,16 +32,14 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state)
 }
 
 CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state)
-    : m_hModule(state.hModule), m_hResource(state.hResource)
-{
+    : m_hModule(state.hModule), m_hResource(state.hResource) {
     CDynLinkLibrary** ppLink = &g_pFirstDLL;
     while (*ppLink)
         ppLink = &(*ppLink)->m_pNextDLL;
     *ppLink = this;
 }
 
-CDynLinkLibrary::~CDynLinkLibrary()
-{
+CDynLinkLibrary::~CDynLinkLibrary() {
     for (CDynLinkLibrary** ppLink = &g_pFirstDLL; *ppLink; ppLink = &(*ppLink)->m_pNextDLL) {
         if (*ppLink == this) {
             *ppLink = m_pNextDLL;
@@ -52,12 +48,15 @@ CDynLinkLibrary::~CDynLinkLibrary()
     }
 }
 
-HINSTANCE AfxGetResourceHandle() { return g_hResource ? g_hResource : GetModuleHandleA(nullptr); }
+HINSTANCE AfxGetResourceHandle() {
+    return g_hResource ? g_hResource : GetModuleHandleA(nullptr);
+}
 
-void AfxSetResourceHandle(HINSTANCE hInstResource) { g_hResource = hInstResource; }
+void AfxSetResourceHandle(HINSTANCE hInstResource) {
+    g_hResource = hInstResource;
+}
 
-HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType)
-{
+HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {
     HINSTANCE hHost = AfxGetResourceHandle();
     if (FindResourceA(hHost, lpszName, lpszType))
         return hHost;
@@ -67,8 +66,7 @@ HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType)
     return hHost;
 }
 
-BOOL AfxLoadString(UINT nID, CString& str)
-{
+BOOL AfxLoadString(UINT nID, CString& str) {
     // Strings live in blocks of sixteen, each block one resource; an entry
     // holds at most 4096 characters.
     const int nMax = 4097;

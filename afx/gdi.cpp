@@ -3,67 +3,64 @@
 #include "ext_module.h"
 #include "wnd.h"
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
-BOOL CGdiObject::Attach(HGDIOBJ hObject)
-{
+BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     if (!hObject || m_hObject)
         return FALSE;
     m_hObject = hObject;
     return TRUE;
 }
 
-HGDIOBJ CGdiObject::Detach()
-{
+HGDIOBJ CGdiObject::Detach() {
     HGDIOBJ hObject = m_hObject;
     m_hObject = nullptr;
     return hObject;
 }
 
-BOOL CGdiObject::DeleteObject()
-{
+BOOL CGdiObject::DeleteObject() {
     if (!m_hObject)
         return FALSE;
     return ::DeleteObject(Detach());
 }
 
-BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor)
-{
+BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     return Attach(::CreatePen(nPenStyle, nWidth, crColor));
 }
 
-BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
+BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
+    return Attach(::CreateSolidBrush(crColor));
+}
 
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
                        BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
-                       BYTE nPitchAndFamily, LPCSTR lpszFacename)
-{
+                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
+                       LPCSTR lpszFacename) {
     return Attach(::CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic,
-                              bUnderline, cStrikeOut, nCharSet, nOutPrecision, nClipPrecision,
-                              nQuality, nPitchAndFamily, lpszFacename));
+                                bUnderline, cStrikeOut, nCharSet, nOutPrecision, nClipPrecision,
+                                nQuality, nPitchAndFamily, lpszFacename));
 }
 
-BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont)
-{
+BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont) {
     return lpLogFont && Attach(::CreateFontIndirectA(lpLogFont));
 }
 
-BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight)
-{
+BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     return pDC && Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
 }
 
-BOOL CBitmap::LoadBitmap(UINT nIDResource)
-{
+BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     LPCSTR lpszName = MAKEINTRESOURCEA(nIDResource);
     return Attach(::LoadBitmapA(AfxFindResourceHandle(lpszName, RT_BITMAP), lpszName));
 }
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC() {
+    DeleteDC();
+}
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC)
-{
+BOOL CDC::CreateCompatibleDC(CDC* pDC) {
     if (m_hDC)
         return FALSE;
     m_hDC = ::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr);
@@ -71,16 +68,14 @@ BOOL CDC::CreateCompatibleDC(CDC* pDC)
     return m_bOwned;
 }
 
-BOOL CDC::DeleteDC()
-{
+BOOL CDC::DeleteDC() {
     if (!m_hDC || !m_bOwned)
         return FALSE;
     m_bOwned = FALSE;
     return ::DeleteDC(Detach());
 }
 
-BOOL CDC::Attach(HDC hDC)
-{
+BOOL CDC::Attach(HDC hDC) {
     if (!hDC || m_hDC)
         return FALSE;
     m_hDC = hDC;
@@ -88,99 +83,105 @@ BOOL CDC::Attach(HDC hDC)
     return TRUE;
 }
 
-HDC CDC::Detach()
-{
+HDC CDC::Detach() {
     HDC hDC = m_hDC;
     m_hDC = nullptr;
     return hDC;
 }
 
-HGDIOBJ CDC::SelectObject(CGdiObject* pObject)
-{
+HGDIOBJ CDC::SelectObject(CGdiObject* pObject) {
     return pObject ? SelectObject(pObject->m_hObject) : nullptr;
 }
 
-HGDIOBJ CDC::SelectObject(HGDIOBJ hObject)
-{
+HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) {
     return hObject ? ::SelectObject(m_hDC, hObject) : nullptr;
 }
 
-COLORREF CDC::SetTextColor(COLORREF crColor) { return ::SetTextColor(m_hDC, crColor); }
-COLORREF CDC::SetBkColor(COLORREF crColor) { return ::SetBkColor(m_hDC, crColor); }
-int CDC::SetBkMode(int nBkMode) { return ::SetBkMode(m_hDC, nBkMode); }
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    return ::SetTextColor(m_hDC, crColor);
+}
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    return ::SetBkColor(m_hDC, crColor);
+}
+int CDC::SetBkMode(int nBkMode) {
+    return ::SetBkMode(m_hDC, nBkMode);
+}
 
-void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush)
-{
+void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
     if (lpRect && pBrush)
         ::FillRect(m_hDC, lpRect, *pBrush);
 }
 
-void CDC::FillSolidRect(LPCRECT lpRect, COLORREF crColor)
-{
+void CDC::FillSolidRect(LPCRECT lpRect, COLORREF crColor) {
     // An opaque empty text run fills exactly the rectangle in one call.
     COLORREF crOld = ::SetBkColor(m_hDC, crColor);
     ExtTextOutA(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
     ::SetBkColor(m_hDC, crOld);
 }
 
-int CDC::DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
-{
+int CDC::DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
     return ::DrawTextA(m_hDC, lpszString, nCount, lpRect, nFormat);
 }
 
-BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount)
-{
+BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
     return ::TextOutA(m_hDC, x, y, lpszString, nCount);
 }
 
-CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const
-{
+CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const {
     SIZE size = {0, 0};
     GetTextExtentPoint32A(m_hDC, lpszString, nCount, &size);
     return size;
 }
 
-BOOL CDC::GetTextMetrics(LPTEXTMETRICA lpMetrics) const
-{
+BOOL CDC::GetTextMetrics(LPTEXTMETRICA lpMetrics) const {
     return ::GetTextMetricsA(m_hDC, lpMetrics);
 }
 
-CPoint CDC::MoveTo(int x, int y)
-{
+CPoint CDC::MoveTo(int x, int y) {
     POINT pt = {0, 0};
     MoveToEx(m_hDC, x, y, &pt);
     return pt;
 }
 
-BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
-BOOL CDC::Polyline(const POINT* lpPoints, int nCount) { return ::Polyline(m_hDC, lpPoints, nCount); }
-BOOL CDC::Rectangle(LPCRECT lpRect)
-{
+BOOL CDC::LineTo(int x, int y) {
+    return ::LineTo(m_hDC, x, y);
+}
+BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
+    return ::Polyline(m_hDC, lpPoints, nCount);
+}
+BOOL CDC::Rectangle(LPCRECT lpRect) {
     return ::Rectangle(m_hDC, lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
 }
-COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) { return ::SetPixel(m_hDC, x, y, crColor); }
-COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
+    return ::SetPixel(m_hDC, x, y, crColor);
+}
+COLORREF CDC::GetPixel(int x, int y) const {
+    return ::GetPixel(m_hDC, x, y);
+}
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
-                 DWORD dwRop)
-{
+                 DWORD dwRop) {
     return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc,
                     dwRop);
 }
 
-BOOL CDC::DrawIcon(int x, int y, HICON hIcon) { return ::DrawIcon(m_hDC, x, y, hIcon); }
+BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
+    return ::DrawIcon(m_hDC, x, y, hIcon);
+}
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd)
-{
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) {
     Attach(BeginPaint(m_hWnd, &m_ps));
 }
 
-CPaintDC::~CPaintDC()
-{
+CPaintDC::~CPaintDC() {
     Detach();
     EndPaint(m_hWnd, &m_ps);
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) { Attach(GetDC(m_hWnd)); }
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) {
+    Attach(GetDC(m_hWnd));
+}
 
-CClientDC::~CClientDC() { ReleaseDC(m_hWnd, Detach()); }
+CClientDC::~CClientDC() {
+    ReleaseDC(m_hWnd, Detach());
+}

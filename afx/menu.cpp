@@ -3,16 +3,16 @@
 #include "ext_module.h"
 #include "wnd.h"
 
-CMenu::~CMenu() { DestroyMenu(); }
+CMenu::~CMenu() {
+    DestroyMenu();
+}
 
-CMenu::CMenu(CMenu&& other) noexcept : m_hMenu(other.m_hMenu), m_bOwned(other.m_bOwned)
-{
+CMenu::CMenu(CMenu&& other) noexcept : m_hMenu(other.m_hMenu), m_bOwned(other.m_bOwned) {
     other.m_hMenu = nullptr;
     other.m_bOwned = FALSE;
 }
 
-CMenu& CMenu::operator=(CMenu&& other) noexcept
-{
+CMenu& CMenu::operator=(CMenu&& other) noexcept {
     if (this != &other) {
         DestroyMenu();
         m_hMenu = other.m_hMenu;
@@ -23,16 +23,16 @@ CMenu& CMenu::operator=(CMenu&& other) noexcept
     return *this;
 }
 
-BOOL CMenu::LoadMenu(UINT nIDResource)
-{
+BOOL CMenu::LoadMenu(UINT nIDResource) {
     LPCSTR lpszName = MAKEINTRESOURCEA(nIDResource);
     return Attach(::LoadMenuA(AfxFindResourceHandle(lpszName, RT_MENU), lpszName));
 }
 
-BOOL CMenu::CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
+BOOL CMenu::CreatePopupMenu() {
+    return Attach(::CreatePopupMenu());
+}
 
-BOOL CMenu::Attach(HMENU hMenu)
-{
+BOOL CMenu::Attach(HMENU hMenu) {
     if (!hMenu || m_hMenu)
         return FALSE;
     m_hMenu = hMenu;
@@ -40,16 +40,14 @@ BOOL CMenu::Attach(HMENU hMenu)
     return TRUE;
 }
 
-HMENU CMenu::Detach()
-{
+HMENU CMenu::Detach() {
     HMENU hMenu = m_hMenu;
     m_hMenu = nullptr;
     m_bOwned = FALSE;
     return hMenu;
 }
 
-BOOL CMenu::DestroyMenu()
-{
+BOOL CMenu::DestroyMenu() {
     if (!m_hMenu)
         return FALSE;
     BOOL bOwned = m_bOwned;
@@ -57,18 +55,20 @@ BOOL CMenu::DestroyMenu()
     return bOwned ? ::DestroyMenu(hMenu) : TRUE;
 }
 
-CMenu CMenu::GetSubMenu(int nPos) const
-{
+CMenu CMenu::GetSubMenu(int nPos) const {
     CMenu view;
     view.m_hMenu = m_hMenu ? ::GetSubMenu(m_hMenu, nPos) : nullptr;
     return view;
 }
 
-int CMenu::GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
-UINT CMenu::GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
+int CMenu::GetMenuItemCount() const {
+    return ::GetMenuItemCount(m_hMenu);
+}
+UINT CMenu::GetMenuItemID(int nPos) const {
+    return ::GetMenuItemID(m_hMenu, nPos);
+}
 
-CString CMenu::GetMenuString(UINT nIDItem, UINT nFlags) const
-{
+CString CMenu::GetMenuString(UINT nIDItem, UINT nFlags) const {
     CString str;
     int nLength = ::GetMenuStringA(m_hMenu, nIDItem, nullptr, 0, nFlags);
     if (nLength > 0) {
@@ -78,33 +78,26 @@ CString CMenu::GetMenuString(UINT nIDItem, UINT nFlags) const
     return str;
 }
 
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem)
-{
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
     return ::AppendMenuA(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
 }
 
-BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem)
-{
+BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
     return ::InsertMenuA(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
 }
 
-BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
-{
+BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
     return ::DeleteMenu(m_hMenu, nPosition, nFlags);
 }
 
-UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck)
-{
+UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
     return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck);
 }
 
-UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable)
-{
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
     return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable);
 }
 
-BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) const
-{
-    return m_hMenu && pWnd &&
-           ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->m_hWnd, nullptr);
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) const {
+    return m_hMenu && pWnd && ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->m_hWnd, nullptr);
 }

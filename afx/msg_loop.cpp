@@ -2,8 +2,7 @@
 
 #include "wnd.h"
 
-BOOL AfxPreTranslateMessage(MSG* pMsg)
-{
+BOOL AfxPreTranslateMessage(MSG* pMsg) {
     if (!pMsg)
         return FALSE;
     for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = GetParent(hWnd)) {
@@ -14,16 +13,14 @@ BOOL AfxPreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-static void DispatchOne(MSG* pMsg)
-{
+static void DispatchOne(MSG* pMsg) {
     if (!AfxPreTranslateMessage(pMsg)) {
         TranslateMessage(pMsg);
         DispatchMessageA(pMsg);
     }
 }
 
-BOOL AfxPumpPendingMessages()
-{
+BOOL AfxPumpPendingMessages() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
@@ -35,8 +32,7 @@ BOOL AfxPumpPendingMessages()
     return TRUE;
 }
 
-int AfxRunMessageLoop()
-{
+int AfxRunMessageLoop() {
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0)
         DispatchOne(&msg);

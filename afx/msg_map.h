@@ -35,79 +35,64 @@ struct AFX_MSGMAP {
 namespace afx_thunk {
 
 template <class T> struct MemberOf;
-template <class C, class R, class... A> struct MemberOf<R (C::*)(A...)> {
-    typedef C type;
-};
+template <class C, class R, class... A> struct MemberOf<R (C::*)(A...)> { typedef C type; };
 
-template <auto F> inline auto* Target(CWnd* pWnd)
-{
+template <auto F> inline auto* Target(CWnd* pWnd) {
     return static_cast<typename MemberOf<decltype(F)>::type*>(pWnd);
 }
 
-inline CPoint PointOf(LPARAM lParam)
-{
+inline CPoint PointOf(LPARAM lParam) {
     return CPoint((short)LOWORD(lParam), (short)HIWORD(lParam));
 }
 
-template <auto F> BOOL Create(CWnd* w, WPARAM, LPARAM l, LRESULT* r)
-{
+template <auto F> BOOL Create(CWnd* w, WPARAM, LPARAM l, LRESULT* r) {
     *r = (Target<F>(w)->*F)(reinterpret_cast<LPCREATESTRUCT>(l));
     return TRUE;
 }
-template <auto F> BOOL Void(CWnd* w, WPARAM, LPARAM, LRESULT* r)
-{
+template <auto F> BOOL Void(CWnd* w, WPARAM, LPARAM, LRESULT* r) {
     (Target<F>(w)->*F)();
     *r = 0;
     return TRUE;
 }
-template <auto F> BOOL Size(CWnd* w, WPARAM p, LPARAM l, LRESULT* r)
-{
+template <auto F> BOOL Size(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
     (Target<F>(w)->*F)((UINT)p, (short)LOWORD(l), (short)HIWORD(l));
     *r = 0;
     return TRUE;
 }
-template <auto F> BOOL Mouse(CWnd* w, WPARAM p, LPARAM l, LRESULT* r)
-{
+template <auto F> BOOL Mouse(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
     (Target<F>(w)->*F)((UINT)p, PointOf(l));
     *r = 0;
     return TRUE;
 }
-template <auto F> BOOL Timer(CWnd* w, WPARAM p, LPARAM, LRESULT* r)
-{
+template <auto F> BOOL Timer(CWnd* w, WPARAM p, LPARAM, LRESULT* r) {
     (Target<F>(w)->*F)((UINT_PTR)p);
     *r = 0;
     return TRUE;
 }
 template <auto F> BOOL Focus(CWnd* w, WPARAM p, LPARAM, LRESULT* r);
-template <auto F> BOOL UintLparam(CWnd* w, WPARAM p, LPARAM l, LRESULT* r)
-{
+template <auto F> BOOL UintLparam(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
     (Target<F>(w)->*F)((UINT)p, l);
     *r = 0;
     return TRUE;
 }
-template <auto F> BOOL ParentNotify(CWnd* w, WPARAM p, LPARAM l, LRESULT* r)
-{
+template <auto F> BOOL ParentNotify(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
     (Target<F>(w)->*F)((UINT)LOWORD(p), l);
     *r = 0;
     return TRUE;
 }
-template <auto F> BOOL Message(CWnd* w, WPARAM p, LPARAM l, LRESULT* r)
-{
+template <auto F> BOOL Message(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
     *r = (Target<F>(w)->*F)(p, l);
     return TRUE;
 }
-template <auto F> BOOL Command(CWnd* w, WPARAM, LPARAM, LRESULT*)
-{
+template <auto F> BOOL Command(CWnd* w, WPARAM, LPARAM, LRESULT*) {
     (Target<F>(w)->*F)();
     return TRUE;
 }
-template <auto F> BOOL CommandRange(CWnd* w, WPARAM p, LPARAM, LRESULT*)
-{
+template <auto F> BOOL CommandRange(CWnd* w, WPARAM p, LPARAM, LRESULT*) {
     (Target<F>(w)->*F)((UINT)LOWORD(p));
     return TRUE;
 }
-template <auto F> BOOL Notify(CWnd* w, WPARAM, LPARAM l, LRESULT* r)
-{
+template <auto F> BOOL Notify(CWnd* w, WPARAM, LPARAM l, LRESULT* r) {
     (Target<F>(w)->*F)(reinterpret_cast<NMHDR*>(l), r);
     return TRUE;
 }
@@ -127,18 +112,20 @@ public:                                                                         
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
     const AFX_MSGMAP theClass::messageMap = {&baseClass::messageMap,                               \
                                              &theClass::GetMessageEntries};                        \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return &theClass::messageMap; }            \
-    const AFX_MSGMAP_ENTRY* theClass::GetMessageEntries()                                          \
-    {                                                                                              \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return &theClass::messageMap;                                                              \
+    }                                                                                              \
+    const AFX_MSGMAP_ENTRY* theClass::GetMessageEntries() {                                        \
         using ThisClass [[maybe_unused]] = theClass;                                               \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
+// clang-format off
 #define END_MESSAGE_MAP()                                                                          \
-    {0, 0, 0, 0, nullptr, nullptr}                                                                 \
-    }                                                                                              \
-    ;                                                                                              \
-    return entries;                                                                                \
+            {0, 0, 0, 0, nullptr, nullptr}                                                         \
+        };                                                                                         \
+        return entries;                                                                            \
     }
+// clang-format on
 
 #define AFX_WM_ENTRY(msg, thunk, fn) {msg, 0, 0, 0, nullptr, &afx_thunk::thunk<&ThisClass::fn>},
 

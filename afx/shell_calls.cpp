@@ -7,6 +7,10 @@ AFX_SHELL_CALLS g_shellCalls = kRealShell;
 
 } // namespace
 
-AFX_SHELL_CALLS& AfxShellCalls() { return g_shellCalls; }
+AFX_SHELL_CALLS& AfxShellCalls() {
+    return g_shellCalls;
+}
 
-void AfxResetShellCalls() { g_shellCalls = kRealShell; }
+void AfxResetShellCalls() {
+    g_shellCalls = kRealShell;
+}

@@ -117,8 +117,7 @@ AFX_API LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
                                    HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
 
 namespace afx_thunk {
-template <auto F> BOOL Focus(CWnd* w, WPARAM p, LPARAM, LRESULT* r)
-{
+template <auto F> BOOL Focus(CWnd* w, WPARAM p, LPARAM, LRESULT* r) {
     (Target<F>(w)->*F)(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(p)));
     *r = 0;
     return TRUE;

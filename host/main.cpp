@@ -6,16 +6,14 @@
 
 namespace {
 
-CString ModuleName(HMODULE hModule)
-{
+CString ModuleName(HMODULE hModule) {
     char szPath[MAX_PATH] = "";
     GetModuleFileNameA(hModule, szPath, MAX_PATH);
     const char* pName = strrchr(szPath, '\\');
     return pName ? pName + 1 : szPath;
 }
 
-void ReportMenu(UINT nID)
-{
+void ReportMenu(UINT nID) {
     CMenu menu;
     if (!menu.LoadMenu(nID)) {
         printf("menu %u: not found\n", nID);
@@ -32,8 +30,7 @@ void ReportMenu(UINT nID)
     printf("\n");
 }
 
-void ReportMessage(HMODULE hQuorlen, const char* pszName)
-{
+void ReportMessage(HMODULE hQuorlen, const char* pszName) {
     const UINT* pnMessage = reinterpret_cast<const UINT*>(GetProcAddress(hQuorlen, pszName));
     if (pnMessage)
         printf("%s = 0x%04X\n", pszName, *pnMessage);
@@ -43,8 +40,7 @@ void ReportMessage(HMODULE hQuorlen, const char* pszName)
 
 } // namespace
 
-int main()
-{
+int main() {
     HMODULE hVantry = LoadLibraryA("Vantry.dll");
     HMODULE hQuorlen = LoadLibraryA("Quorlen.dll");
     if (!hVantry || !hQuorlen) {

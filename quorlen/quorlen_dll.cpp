@@ -12,8 +12,7 @@ UINT KXWM_SET_THROTTLES;
 
 static AFX_EXTENSION_MODULE g_quorlenModule;
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
-{
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
     if (dwReason == DLL_PROCESS_ATTACH) {
         if (!AfxInitExtensionModule(g_quorlenModule, hInstance))
             return FALSE;

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-void PumpUntilIdle()
-{
+void PumpUntilIdle() {
     // Painting and posted follow-ups may queue more: drain until quiet.
     MSG msg;
     do {
@@ -15,8 +14,7 @@ void PumpUntilIdle()
     } while (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
 }
 
-void PumpFor(DWORD nMilliseconds)
-{
+void PumpFor(DWORD nMilliseconds) {
     DWORD dwEnd = GetTickCount() + nMilliseconds;
     for (;;) {
         PumpUntilIdle();
@@ -27,8 +25,7 @@ void PumpFor(DWORD nMilliseconds)
     }
 }
 
-BOOL PostDouble(HWND hWnd, UINT message, double dValue)
-{
+BOOL PostDouble(HWND hWnd, UINT message, double dValue) {
     double* pValue = new double(dValue);
     if (PostMessageA(hWnd, message, 0, reinterpret_cast<LPARAM>(pValue)))
         return TRUE;
@@ -36,8 +33,7 @@ BOOL PostDouble(HWND hWnd, UINT message, double dValue)
     return FALSE;
 }
 
-BOOL PostString(HWND hWnd, UINT message, const char* pszText)
-{
+BOOL PostString(HWND hWnd, UINT message, const char* pszText) {
     char* pCopy = _strdup(pszText);
     if (PostMessageA(hWnd, message, 0, reinterpret_cast<LPARAM>(pCopy)))
         return TRUE;
@@ -45,8 +41,7 @@ BOOL PostString(HWND hWnd, UINT message, const char* pszText)
     return FALSE;
 }
 
-int Image::Count(COLORREF cr) const
-{
+int Image::Count(COLORREF cr) const {
     int n = 0;
     for (COLORREF p : pixels)
         n += p == cr;
@@ -56,8 +51,7 @@ int Image::Count(COLORREF cr) const
 namespace {
 
 // Copies a device context's area into an Image through a top-down DIB.
-Image ReadPixels(HDC hdcSource, int cx, int cy)
-{
+Image ReadPixels(HDC hdcSource, int cx, int cy) {
     Image image;
     if (cx <= 0 || cy <= 0)
         return image;
@@ -90,8 +84,7 @@ Image ReadPixels(HDC hdcSource, int cx, int cy)
 
 } // namespace
 
-Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw)
-{
+Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw) {
     HDC hdcScreen = GetDC(nullptr);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
@@ -105,8 +98,7 @@ Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw)
     return image;
 }
 
-Image CaptureClient(HWND hWnd)
-{
+Image CaptureClient(HWND hWnd) {
     RECT rc;
     GetClientRect(hWnd, &rc);
     HDC hdc = GetDC(hWnd);
@@ -115,18 +107,15 @@ Image CaptureClient(HWND hWnd)
     return image;
 }
 
-ScopedRegistryKey::ScopedRegistryKey(const char* pszSubKey) : m_strSubKey(pszSubKey)
-{
+ScopedRegistryKey::ScopedRegistryKey(const char* pszSubKey) : m_strSubKey(pszSubKey) {
     SHDeleteKeyA(HKEY_CURRENT_USER, m_strSubKey);
 }
 
-ScopedRegistryKey::~ScopedRegistryKey()
-{
+ScopedRegistryKey::~ScopedRegistryKey() {
     SHDeleteKeyA(HKEY_CURRENT_USER, m_strSubKey);
 }
 
-CString UniqueTestName()
-{
+CString UniqueTestName() {
     const ::testing::TestInfo* pInfo = ::testing::UnitTest::GetInstance()->current_test_info();
     CString str;
     str.Format("%s.%s.%lu", pInfo ? pInfo->test_suite_name() : "none",
@@ -138,8 +127,7 @@ namespace {
 
 FakeShell* g_pFakeShell;
 
-UINT_PTR WINAPI FakeAppBarMessage(DWORD dwMessage, PAPPBARDATA pData)
-{
+UINT_PTR WINAPI FakeAppBarMessage(DWORD dwMessage, PAPPBARDATA pData) {
     APPBARDATA data = {};
     if (pData)
         data = *pData;
@@ -147,8 +135,7 @@ UINT_PTR WINAPI FakeAppBarMessage(DWORD dwMessage, PAPPBARDATA pData)
     return g_pFakeShell->answerAppBar(dwMessage, data);
 }
 
-BOOL WINAPI FakeNotifyIcon(DWORD dwMessage, PNOTIFYICONDATAA pData)
-{
+BOOL WINAPI FakeNotifyIcon(DWORD dwMessage, PNOTIFYICONDATAA pData) {
     NOTIFYICONDATAA data = {};
     // Callers may pass the short first form of the record: copy what it holds.
     if (pData)
@@ -159,15 +146,13 @@ BOOL WINAPI FakeNotifyIcon(DWORD dwMessage, PNOTIFYICONDATAA pData)
 
 } // namespace
 
-FakeShell::FakeShell()
-{
+FakeShell::FakeShell() {
     g_pFakeShell = this;
     AfxShellCalls().pfnAppBarMessage = &FakeAppBarMessage;
     AfxShellCalls().pfnNotifyIcon = &FakeNotifyIcon;
 }
 
-FakeShell::~FakeShell()
-{
+FakeShell::~FakeShell() {
     AfxResetShellCalls();
     g_pFakeShell = nullptr;
 }

@@ -11,16 +11,14 @@
 class LoadedLibrary {
 public:
     explicit LoadedLibrary(const char* pszName) : m_hModule(LoadLibraryA(pszName)) {}
-    ~LoadedLibrary()
-    {
+    ~LoadedLibrary() {
         if (m_hModule)
             FreeLibrary(m_hModule);
     }
     LoadedLibrary(const LoadedLibrary&) = delete;
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
     HMODULE Handle() const { return m_hModule; }
-    template <class T> T* Export(const char* pszName) const
-    {
+    template <class T> T* Export(const char* pszName) const {
         return reinterpret_cast<T*>(GetProcAddress(m_hModule, pszName));
     }
 

@@ -16,8 +16,7 @@ public:
     std::vector<CString> texts;
 
 protected:
-    afx_msg LRESULT OnValue(WPARAM, LPARAM lParam)
-    {
+    afx_msg LRESULT OnValue(WPARAM, LPARAM lParam) {
         double* pValue = reinterpret_cast<double*>(lParam);
         if (pValue) {
             values.push_back(*pValue);
@@ -25,8 +24,7 @@ protected:
         }
         return 0;
     }
-    afx_msg LRESULT OnText(WPARAM, LPARAM lParam)
-    {
+    afx_msg LRESULT OnText(WPARAM, LPARAM lParam) {
         char* pszText = reinterpret_cast<char*>(lParam);
         if (pszText) {
             texts.push_back(pszText);
@@ -34,8 +32,7 @@ protected:
         }
         return 0;
     }
-    afx_msg void OnPaint()
-    {
+    afx_msg void OnPaint() {
         CPaintDC dc(this);
         CRect rc;
         GetClientRect(&rc);
@@ -51,8 +48,7 @@ ON_MESSAGE(WM_TEST_TEXT, OnText)
 ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-TEST(Harness, PostedPayloadsArriveAndAreFreedByTheReceiver)
-{
+TEST(Harness, PostedPayloadsArriveAndAreFreedByTheReceiver) {
     CReceiverWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     ASSERT_TRUE(PostDouble(wnd.m_hWnd, WM_TEST_VALUE, 12.5));
@@ -67,8 +63,7 @@ TEST(Harness, PostedPayloadsArriveAndAreFreedByTheReceiver)
     EXPECT_FALSE(PostString(hGone, WM_TEST_TEXT, "lost"));
 }
 
-TEST(Harness, ReadsPixelsOfAMemoryContextAndOfAShownWindow)
-{
+TEST(Harness, ReadsPixelsOfAMemoryContextAndOfAShownWindow) {
     Image image = RenderToImage(8, 6, [](CDC& dc) {
         CRect rc(0, 0, 8, 6);
         dc.FillSolidRect(&rc, RGB(0, 0, 0));
@@ -94,8 +89,7 @@ TEST(Harness, ReadsPixelsOfAMemoryContextAndOfAShownWindow)
     EXPECT_EQ(199, shown.Count(RGB(0, 0, 255)));
 }
 
-TEST(Harness, RegistryKeyIsEmptyAtStartAndGoneAfterwards)
-{
+TEST(Harness, RegistryKeyIsEmptyAtStartAndGoneAfterwards) {
     CString strPath = "Software\\VantryTests\\" + UniqueTestName();
     HKEY hKey;
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyA(HKEY_CURRENT_USER, strPath + "\\Sub", &hKey));
@@ -109,8 +103,7 @@ TEST(Harness, RegistryKeyIsEmptyAtStartAndGoneAfterwards)
     EXPECT_NE(ERROR_SUCCESS, RegOpenKeyA(HKEY_CURRENT_USER, strPath, &hKey));
 }
 
-TEST(Harness, ShellCallsGoToTheFakeWhileItLivesAndToTheShellAfterwards)
-{
+TEST(Harness, ShellCallsGoToTheFakeWhileItLivesAndToTheShellAfterwards) {
     CReceiverWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     NOTIFYICONDATAA nid = {};

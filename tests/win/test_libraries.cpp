@@ -6,8 +6,7 @@
 
 namespace {
 
-CString MenuItems(const CMenu& menu)
-{
+CString MenuItems(const CMenu& menu) {
     CString str;
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
         if (!str.IsEmpty())
@@ -17,8 +16,7 @@ CString MenuItems(const CMenu& menu)
     return str;
 }
 
-TEST(Libraries, ResourcesAreFoundThroughTheChainFromTheHost)
-{
+TEST(Libraries, ResourcesAreFoundThroughTheChainFromTheHost) {
     LoadedLibrary vantry("Vantry.dll");
     LoadedLibrary quorlen("Quorlen.dll");
     ASSERT_NE(nullptr, vantry.Handle());
@@ -29,8 +27,7 @@ TEST(Libraries, ResourcesAreFoundThroughTheChainFromTheHost)
 
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(5013));
-    EXPECT_EQ(CString("&History...||Display &options...||&Delete"),
-              MenuItems(menu.GetSubMenu(0)));
+    EXPECT_EQ(CString("&History...||Display &options...||&Delete"), MenuItems(menu.GetSubMenu(0)));
 
     CString str;
     ASSERT_TRUE(AfxLoadString(32773, str));
@@ -39,8 +36,7 @@ TEST(Libraries, ResourcesAreFoundThroughTheChainFromTheHost)
     EXPECT_TRUE(str.IsEmpty());
 }
 
-TEST(Libraries, AnUnloadedLibraryLeavesTheChain)
-{
+TEST(Libraries, AnUnloadedLibraryLeavesTheChain) {
     {
         LoadedLibrary quorlen("Quorlen.dll");
         ASSERT_NE(nullptr, quorlen.Handle());
@@ -52,8 +48,7 @@ TEST(Libraries, AnUnloadedLibraryLeavesTheChain)
     EXPECT_FALSE(menu.LoadMenu(6000));
 }
 
-TEST(Libraries, QuorlenExportsTheNumbersOfItsRegisteredMessages)
-{
+TEST(Libraries, QuorlenExportsTheNumbersOfItsRegisteredMessages) {
     LoadedLibrary quorlen("Quorlen.dll");
     const char* names[] = {"KXWM_SET_VALUES", "KXWM_SET_COLORS", "KXWM_SET_THROTTLES"};
     for (const char* pszName : names) {
@@ -65,8 +60,7 @@ TEST(Libraries, QuorlenExportsTheNumbersOfItsRegisteredMessages)
     }
 }
 
-TEST(Libraries, ExtensionModuleRefusesANullModule)
-{
+TEST(Libraries, ExtensionModuleRefusesANullModule) {
     AFX_EXTENSION_MODULE state = {};
     EXPECT_FALSE(AfxInitExtensionModule(state, nullptr));
     EXPECT_FALSE(state.bInitialized);

@@ -15,12 +15,10 @@ class CProbeWnd : public CWnd {
 public:
     ~CProbeWnd() override { ++g_nDeleted; }
 
-    BOOL CreateTopLevel(LPVOID lpParam = nullptr)
-    {
+    BOOL CreateTopLevel(LPVOID lpParam = nullptr) {
         return CreateEx(0, nullptr, "probe", WS_POPUP, 0, 0, 50, 40, nullptr, nullptr, lpParam);
     }
-    BOOL CreateChild(CWnd* pParent, UINT nID)
-    {
+    BOOL CreateChild(CWnd* pParent, UINT nID) {
         return Create(nullptr, "child", WS_VISIBLE, CRect(0, 0, 10, 10), pParent, nID);
     }
 
@@ -31,8 +29,7 @@ public:
     int nPreTranslated = 0;
     LPVOID lpCreateParams = nullptr;
 
-    BOOL PreTranslateMessage(MSG* pMsg) override
-    {
+    BOOL PreTranslateMessage(MSG* pMsg) override {
         if (pMsg->message != WM_TEST_PING)
             return FALSE;
         ++nPreTranslated;
@@ -40,47 +37,40 @@ public:
     }
 
 protected:
-    void PostNcDestroy() override
-    {
+    void PostNcDestroy() override {
         if (bAutoDelete)
             delete this;
     }
 
-    afx_msg int OnCreate(LPCREATESTRUCT lpcs)
-    {
+    afx_msg int OnCreate(LPCREATESTRUCT lpcs) {
         if (bFailCreate)
             return -1;
         lpCreateParams = lpcs->lpCreateParams;
         log.push_back("create");
         return CWnd::OnCreate(lpcs);
     }
-    afx_msg void OnSize(UINT, int cx, int cy)
-    {
+    afx_msg void OnSize(UINT, int cx, int cy) {
         CString str;
         str.Format("size %d %d", cx, cy);
         log.push_back(str);
     }
-    afx_msg LRESULT OnPing(WPARAM wParam, LPARAM)
-    {
+    afx_msg LRESULT OnPing(WPARAM wParam, LPARAM) {
         CString str;
         str.Format("ping %u", (UINT)wParam);
         log.push_back(str);
         return 41 + wParam;
     }
-    afx_msg LRESULT OnRegistered(WPARAM, LPARAM lParam)
-    {
+    afx_msg LRESULT OnRegistered(WPARAM, LPARAM lParam) {
         log.push_back("registered");
         return lParam * 2;
     }
     afx_msg void OnOpen() { log.push_back("open"); }
-    afx_msg void OnPick(UINT nID)
-    {
+    afx_msg void OnPick(UINT nID) {
         CString str;
         str.Format("pick %u", nID);
         log.push_back(str);
     }
-    afx_msg void OnItemClick(NMHDR* pHdr, LRESULT* pResult)
-    {
+    afx_msg void OnItemClick(NMHDR* pHdr, LRESULT* pResult) {
         CString str;
         str.Format("click %u", (UINT)pHdr->idFrom);
         log.push_back(str);
@@ -103,8 +93,7 @@ END_MESSAGE_MAP()
 // Inherits the probe's map and adds one entry in front of it.
 class CDerivedProbeWnd : public CProbeWnd {
 protected:
-    afx_msg LRESULT OnPingAgain(WPARAM, LPARAM)
-    {
+    afx_msg LRESULT OnPingAgain(WPARAM, LPARAM) {
         log.push_back("derived ping");
         return 7;
     }
@@ -120,8 +109,7 @@ protected:
     void SetUp() override { g_nDeleted = 0; }
 };
 
-TEST_F(WndTest, MessageMapDispatchesEachKindToItsHandler)
-{
+TEST_F(WndTest, MessageMapDispatchesEachKindToItsHandler) {
     CProbeWnd wnd;
     ASSERT_TRUE(wnd.CreateTopLevel());
     EXPECT_EQ(&wnd, CWnd::FromHandlePermanent(wnd.m_hWnd));
@@ -139,15 +127,14 @@ TEST_F(WndTest, MessageMapDispatchesEachKindToItsHandler)
     EXPECT_EQ(0, wnd.SendMessage(WM_NOTIFY, 300, 0)); // no header: ignored
     wnd.MoveWindow(0, 0, 30, 20);
 
-    std::vector<CString> expected = {"ping 3",    "registered", "open",
-                                     "pick 205",  "click 300",  "size 30 20"};
+    std::vector<CString> expected = {"ping 3",   "registered", "open",
+                                     "pick 205", "click 300",  "size 30 20"};
     EXPECT_EQ(expected, wnd.log);
     wnd.DestroyWindow();
     EXPECT_EQ(nullptr, wnd.m_hWnd);
 }
 
-TEST_F(WndTest, DerivedMapIsSearchedBeforeItsBase)
-{
+TEST_F(WndTest, DerivedMapIsSearchedBeforeItsBase) {
     CDerivedProbeWnd wnd;
     ASSERT_TRUE(wnd.CreateTopLevel());
     wnd.log.clear();
@@ -156,8 +143,7 @@ TEST_F(WndTest, DerivedMapIsSearchedBeforeItsBase)
     EXPECT_EQ((std::vector<CString>{"derived ping", "registered"}), wnd.log);
 }
 
-TEST_F(WndTest, CreationReachesTheObjectWithItsParameter)
-{
+TEST_F(WndTest, CreationReachesTheObjectWithItsParameter) {
     CProbeWnd wnd;
     int nHostVariable = 0;
     ASSERT_TRUE(wnd.CreateTopLevel(&nHostVariable));
@@ -166,8 +152,7 @@ TEST_F(WndTest, CreationReachesTheObjectWithItsParameter)
     EXPECT_EQ(&nHostVariable, wnd.lpCreateParams);
 }
 
-TEST_F(WndTest, SelfDeletingObjectIsDeletedOnceWithItsWindow)
-{
+TEST_F(WndTest, SelfDeletingObjectIsDeletedOnceWithItsWindow) {
     CProbeWnd* pParent = new CProbeWnd;
     pParent->bAutoDelete = TRUE;
     ASSERT_TRUE(pParent->CreateTopLevel());
@@ -186,8 +171,7 @@ TEST_F(WndTest, SelfDeletingObjectIsDeletedOnceWithItsWindow)
     EXPECT_EQ(2, g_nDeleted);
 }
 
-TEST_F(WndTest, FailedCreationLeavesTheObjectToItsCreator)
-{
+TEST_F(WndTest, FailedCreationLeavesTheObjectToItsCreator) {
     CProbeWnd* pWnd = new CProbeWnd;
     pWnd->bAutoDelete = TRUE;
     pWnd->bFailCreate = TRUE;
@@ -198,8 +182,7 @@ TEST_F(WndTest, FailedCreationLeavesTheObjectToItsCreator)
     EXPECT_EQ(1, g_nDeleted);
 }
 
-TEST_F(WndTest, ObjectDeletedBeforeItsWindowTakesTheWindowAlong)
-{
+TEST_F(WndTest, ObjectDeletedBeforeItsWindowTakesTheWindowAlong) {
     HWND hWnd;
     {
         CProbeWnd wnd;
@@ -210,15 +193,14 @@ TEST_F(WndTest, ObjectDeletedBeforeItsWindowTakesTheWindowAlong)
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
 }
 
-TEST_F(WndTest, PreTranslationWalksFromTheTargetUpItsParents)
-{
+TEST_F(WndTest, PreTranslationWalksFromTheTargetUpItsParents) {
     CProbeWnd parent;
     ASSERT_TRUE(parent.CreateTopLevel());
     CProbeWnd child;
     ASSERT_TRUE(child.CreateChild(&parent, 1));
     // A plain window of no object: the walk passes through it.
-    HWND hGrandChild = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, child.m_hWnd,
-                                       nullptr, nullptr, nullptr);
+    HWND hGrandChild = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 5, 5, child.m_hWnd, nullptr,
+                                       nullptr, nullptr);
     ASSERT_NE(nullptr, hGrandChild);
 
     PostMessageA(hGrandChild, WM_TEST_PING, 0, 0);
@@ -241,8 +223,7 @@ TEST_F(WndTest, PreTranslationWalksFromTheTargetUpItsParents)
     EXPECT_EQ((std::vector<CString>{"ping 2"}), child.log);
 }
 
-TEST_F(WndTest, RegisteredWindowClassIsReusedForTheSameLook)
-{
+TEST_F(WndTest, RegisteredWindowClassIsReusedForTheSameLook) {
     HCURSOR hArrow = LoadCursorA(nullptr, IDC_ARROW);
     LPCSTR pszFirst = AfxRegisterWndClass(0, hArrow);
     ASSERT_NE(nullptr, pszFirst);

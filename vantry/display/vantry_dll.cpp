@@ -8,8 +8,7 @@ const UINT g_nAppBarMessage = RegisterWindowMessageA("_MSG_APP_BAR");
 
 static AFX_EXTENSION_MODULE g_vantryModule;
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
-{
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
     if (dwReason == DLL_PROCESS_ATTACH) {
         if (!AfxInitExtensionModule(g_vantryModule, hInstance))
             return FALSE;
