@@ -31,6 +31,17 @@ void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state) {
     state.bInitialized = FALSE;
 }
 
+BOOL AfxExtensionModuleEntry(AFX_EXTENSION_MODULE& state, HINSTANCE hInstance, DWORD dwReason) {
+    if (dwReason == DLL_PROCESS_ATTACH) {
+        if (!AfxInitExtensionModule(state, hInstance))
+            return FALSE;
+        new CDynLinkLibrary(state);
+    } else if (dwReason == DLL_PROCESS_DETACH) {
+        AfxTermExtensionModule(state);
+    }
+    return TRUE;
+}
+
 CDynLinkLibrary::CDynLinkLibrary(AFX_EXTENSION_MODULE& state)
     : m_hModule(state.hModule), m_hResource(state.hResource) {
     CDynLinkLibrary** ppLink = &g_pFirstDLL;

@@ -18,6 +18,12 @@ AFX_API BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE hModule
 // Leaves the chain: deletes the module's links.
 AFX_API void AfxTermExtensionModule(AFX_EXTENSION_MODULE& state);
 
+// The usual entry of an extension library, for its DllMain: at attach it
+// initialises the module and joins the chain (FALSE refuses the load), at
+// detach it ends the module; other notifications succeed.
+AFX_API BOOL AfxExtensionModuleEntry(AFX_EXTENSION_MODULE& state, HINSTANCE hInstance,
+                                     DWORD dwReason);
+
 // One link of the chain; created with new by the library at load.
 class AFX_API CDynLinkLibrary : public CObject {
     DECLARE_DYNAMIC(CDynLinkLibrary)

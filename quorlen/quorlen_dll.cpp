@@ -13,15 +13,12 @@ UINT KXWM_SET_THROTTLES;
 static AFX_EXTENSION_MODULE g_quorlenModule;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
+    if (!AfxExtensionModuleEntry(g_quorlenModule, hInstance, dwReason))
+        return FALSE;
     if (dwReason == DLL_PROCESS_ATTACH) {
-        if (!AfxInitExtensionModule(g_quorlenModule, hInstance))
-            return FALSE;
-        new CDynLinkLibrary(g_quorlenModule);
         KXWM_SET_VALUES = RegisterWindowMessageA("KXWM_SET_VALUES");
         KXWM_SET_COLORS = RegisterWindowMessageA("KXWM_SET_COLORS");
         KXWM_SET_THROTTLES = RegisterWindowMessageA("KXWM_SET_THROTTLES");
-    } else if (dwReason == DLL_PROCESS_DETACH) {
-        AfxTermExtensionModule(g_quorlenModule);
     }
     return TRUE;
 }

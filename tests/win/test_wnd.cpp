@@ -236,3 +236,34 @@ TEST_F(WndTest, RegisteredWindowClassIsReusedForTheSameLook) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(NullArguments, AreRefusedWithoutHarm) {
+    EXPECT_FALSE(AfxPreTranslateMessage(nullptr));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(nullptr));
+
+    CWnd wnd;
+    EXPECT_FALSE(wnd.Attach(nullptr));
+    EXPECT_FALSE(wnd.SubclassWindow(nullptr));
+    EXPECT_FALSE(wnd.DestroyWindow());
+    EXPECT_EQ(nullptr, wnd.Detach());
+
+    CMenu menu;
+    EXPECT_FALSE(menu.Attach(nullptr));
+    EXPECT_EQ(nullptr, menu.GetSubMenu(0).GetSafeHmenu());
+    EXPECT_FALSE(menu.TrackPopupMenu(TPM_RIGHTBUTTON, 0, 0, nullptr));
+
+    CFont font;
+    EXPECT_FALSE(font.CreateFontIndirect(nullptr));
+    Image image = RenderToImage(4, 4, [](CDC& dc) {
+        CRect rc(0, 0, 4, 4);
+        dc.FillSolidRect(&rc, RGB(9, 9, 9));
+        EXPECT_EQ(nullptr, dc.SelectObject(static_cast<CGdiObject*>(nullptr)));
+        dc.FillRect(nullptr, nullptr);
+        dc.FillRect(&rc, nullptr);
+    });
+    EXPECT_EQ(16, image.Count(RGB(9, 9, 9)));
+}
+
+} // namespace

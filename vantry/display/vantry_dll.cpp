@@ -9,12 +9,5 @@ const UINT g_nAppBarMessage = RegisterWindowMessageA("_MSG_APP_BAR");
 static AFX_EXTENSION_MODULE g_vantryModule;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
-    if (dwReason == DLL_PROCESS_ATTACH) {
-        if (!AfxInitExtensionModule(g_vantryModule, hInstance))
-            return FALSE;
-        new CDynLinkLibrary(g_vantryModule);
-    } else if (dwReason == DLL_PROCESS_DETACH) {
-        AfxTermExtensionModule(g_vantryModule);
-    }
-    return TRUE;
+    return AfxExtensionModuleEntry(g_vantryModule, hInstance, dwReason);
 }
