@@ -9,7 +9,7 @@ here=$(dirname "$0")
 (cd "$native" && ctest --output-on-failure)
 native_status=$?
 
-"$here/wine-up.sh" >/dev/null
+"$here/wine-up.sh"
 (cd "$win" && ctest --output-on-failure)
 win_status=$?
 "$here/wine-down.sh"

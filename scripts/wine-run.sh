@@ -3,6 +3,7 @@
 # (the CTest emulator, and the demo when headless).
 set -euo pipefail
 . "$(dirname "$0")/wine-env.sh"
-DISPLAY=$("$(dirname "$0")/wine-up.sh")
+"$(dirname "$0")/wine-up.sh"
+DISPLAY=$(cat "$VQ_WINE_DIR/display")
 export DISPLAY
 exec wine "$@"

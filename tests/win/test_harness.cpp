@@ -89,6 +89,23 @@ TEST(Harness, ReadsPixelsOfAMemoryContextAndOfAShownWindow) {
     EXPECT_EQ(199, shown.Count(RGB(0, 0, 255)));
 }
 
+TEST(Harness, PrefixHasWinesFontsAndAShortHoverTime) {
+    // Measured with Wine's own Tahoma; a fallback font gives other sizes.
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
+                                0, "Tahoma"));
+    CSize size;
+    RenderToImage(1, 1, [&](CDC& dc) {
+        dc.SelectObject(&font);
+        size = dc.GetTextExtent("098", 3);
+    });
+    EXPECT_EQ(CSize(15, 11), size);
+
+    UINT nHoverTime = 0;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETMOUSEHOVERTIME, 0, &nHoverTime, 0));
+    EXPECT_EQ(50u, nHoverTime);
+}
+
 TEST(Harness, RegistryKeyIsEmptyAtStartAndGoneAfterwards) {
     CString strPath = "Software\\VantryTests\\" + UniqueTestName();
     HKEY hKey;
