@@ -41,10 +41,14 @@ const AFX_MSGMAP* CWnd::GetMessageMap() const {
 CWnd::CWnd() = default;
 
 CWnd::~CWnd() {
-    // An object dying before its window: take the window along, routed to
-    // this base class only, so that nothing of the derived object runs.
-    if (m_hWnd && FromHandlePermanent(m_hWnd) == this)
+    if (!m_hWnd)
+        return;
+    // An object dying before the window it routes takes the window along,
+    // routed to this base class only, so that nothing of the derived object
+    // runs. A window merely attached is not ours to destroy: let it go.
+    if (m_pfnSuper)
         ::DestroyWindow(m_hWnd);
+    Detach();
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {

@@ -193,6 +193,21 @@ TEST_F(WndTest, ObjectDeletedBeforeItsWindowTakesTheWindowAlong) {
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
 }
 
+TEST_F(WndTest, AnAttachedWindowOutlivesItsObject) {
+    HWND hWnd =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
+    {
+        CWnd wnd;
+        ASSERT_TRUE(wnd.Attach(hWnd));
+        EXPECT_EQ(&wnd, CWnd::FromHandlePermanent(hWnd));
+        CWnd other;
+        EXPECT_FALSE(other.Attach(hWnd)); // one object per handle
+    }
+    EXPECT_TRUE(IsWindow(hWnd));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hWnd));
+    DestroyWindow(hWnd);
+}
+
 TEST_F(WndTest, PreTranslationWalksFromTheTargetUpItsParents) {
     CProbeWnd parent;
     ASSERT_TRUE(parent.CreateTopLevel());
