@@ -5,8 +5,9 @@ set -euo pipefail
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
-needed=(cmake ninja-build g++ g++-mingw-w64-i686 wine wine32:i386 wine64 xvfb xauth
-        x11-utils x11-apps netpbm googletest libgtest-dev libbenchmark-dev)
+# fonts-wine holds Tahoma and MS Sans Serif, which the pixel tests measure.
+needed=(cmake ninja-build g++ g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine xvfb
+        xauth x11-utils x11-apps netpbm googletest libbenchmark-dev)
 
 missing=()
 for pkg in "${needed[@]}"; do
@@ -21,4 +22,4 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
