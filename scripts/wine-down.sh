@@ -2,10 +2,8 @@
 # Ends what wine-up.sh started: all Wine processes of the prefix, then Xvfb.
 . "$(dirname "$0")/wine-env.sh"
 [ -d "$WINEPREFIX" ] && wineserver -k >/dev/null 2>&1
-rm -f "$VQ_WINE_DIR/desktop.pid"
-if [ -f "$VQ_WINE_DIR/display" ]; then
-    n=$(cut -c2- "$VQ_WINE_DIR/display")
-    pkill -f "^Xvfb :$n " >/dev/null 2>&1
-    rm -f "$VQ_WINE_DIR/display"
+if [ -f "$VQ_WINE_DIR/xvfb.pid" ]; then
+    kill "$(cat "$VQ_WINE_DIR/xvfb.pid")" >/dev/null 2>&1
 fi
+rm -f "$VQ_WINE_DIR/desktop.pid" "$VQ_WINE_DIR/xvfb.pid" "$VQ_WINE_DIR/display"
 exit 0

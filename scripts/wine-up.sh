@@ -29,6 +29,7 @@ start_xvfb() {
     local n=90
     while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
     setsid Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp &
+    echo $! >"$VQ_WINE_DIR/xvfb.pid"
     for _ in $(seq 100); do
         xdpyinfo -display ":$n" && break
         sleep 0.05
