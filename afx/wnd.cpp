@@ -296,9 +296,6 @@ CString CWnd::GetWindowText() const {
     str.ReleaseBuffer();
     return str;
 }
-HWND CWnd::GetParentHwnd() const {
-    return ::GetParent(m_hWnd);
-}
 CWnd* CWnd::GetParent() const {
     return FromHandlePermanent(::GetParent(m_hWnd));
 }

@@ -68,7 +68,6 @@ public:
     BOOL SetWindowPos(HWND hWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     void SetWindowText(LPCSTR lpszString);
     CString GetWindowText() const;
-    HWND GetParentHwnd() const;
     CWnd* GetParent() const;
     DWORD GetStyle() const;
     DWORD GetExStyle() const;

@@ -38,7 +38,6 @@ start_xvfb() {
 }
 
 create_prefix() {
-    mkdir -p "$WINEPREFIX"
     wineboot -i
     # Debian's Wine does not find its own fonts (Tahoma, MS Sans Serif).
     ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"

@@ -7,11 +7,8 @@
 #include <gtest/gtest.h>
 
 void PumpUntilIdle() {
-    // Painting and posted follow-ups may queue more: drain until quiet.
-    MSG msg;
-    do {
-        AfxPumpPendingMessages();
-    } while (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    // Draining the queue also runs the paints that become due on the way.
+    AfxPumpPendingMessages();
 }
 
 void PumpFor(DWORD nMilliseconds) {

@@ -14,6 +14,7 @@ class CReceiverWnd : public CWnd {
 public:
     std::vector<double> values;
     std::vector<CString> texts;
+    int nTimerTicks = 0;
 
 protected:
     afx_msg LRESULT OnValue(WPARAM, LPARAM lParam) {
@@ -32,6 +33,7 @@ protected:
         }
         return 0;
     }
+    afx_msg void OnTimer(UINT_PTR) { ++nTimerTicks; }
     afx_msg void OnPaint() {
         CPaintDC dc(this);
         CRect rc;
@@ -46,6 +48,7 @@ BEGIN_MESSAGE_MAP(CReceiverWnd, CWnd)
 ON_MESSAGE(WM_TEST_VALUE, OnValue)
 ON_MESSAGE(WM_TEST_TEXT, OnText)
 ON_WM_PAINT()
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 TEST(Harness, PostedPayloadsArriveAndAreFreedByTheReceiver) {
@@ -61,6 +64,17 @@ TEST(Harness, PostedPayloadsArriveAndAreFreedByTheReceiver) {
     HWND hGone = wnd.m_hWnd;
     wnd.DestroyWindow();
     EXPECT_FALSE(PostString(hGone, WM_TEST_TEXT, "lost"));
+}
+
+TEST(Harness, PumpingForAWhileDeliversTimerTicks) {
+    CReceiverWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    ASSERT_TRUE(wnd.SetTimer(1, 20));
+    PumpUntilIdle();
+    EXPECT_EQ(0, wnd.nTimerTicks); // nothing is due yet
+    PumpFor(150);
+    EXPECT_GE(wnd.nTimerTicks, 3);
+    wnd.KillTimer(1);
 }
 
 TEST(Harness, ReadsPixelsOfAMemoryContextAndOfAShownWindow) {
