@@ -3,7 +3,8 @@
 option(VQ_BENCH "Build the benchmarks instead of the tests" OFF)
 
 if(VQ_BENCH)
-    add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES})
+    add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES} ${VANTRY_CORE_SOURCES}
+            ${QUORLEN_CORE_SOURCES} ${PICKER_CORE_SOURCES})
     target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR})
     add_subdirectory(bench)
     return()
@@ -13,7 +14,8 @@ set(SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-fr
 add_compile_options(${SANITIZE})
 add_link_options(${SANITIZE})
 
-add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES})
+add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES} ${VANTRY_CORE_SOURCES}
+            ${QUORLEN_CORE_SOURCES} ${PICKER_CORE_SOURCES})
 target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR})
 
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
