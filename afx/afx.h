@@ -7,6 +7,7 @@
 #include "file.h"
 #include "archive.h"
 #include "geometry.h"
+#include "exchange_text.h"
 
 #ifdef _WIN32
 #include "wnd.h"
@@ -15,4 +16,9 @@
 #include "ext_module.h"
 #include "msg_loop.h"
 #include "shell_calls.h"
+#include "dialog_calls.h"
+#include "dialog.h"
+#include "data_exchange.h"
+#include "button.h"
+#include "color_dialog.h"
 #endif

@@ -47,6 +47,10 @@ BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont) {
     return lpLogFont && Attach(::CreateFontIndirectA(lpLogFont));
 }
 
+BOOL CPalette::CreatePalette(const LOGPALETTE* lpLogPalette) {
+    return lpLogPalette && Attach(::CreatePalette(lpLogPalette));
+}
+
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     return pDC && Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
 }

@@ -50,6 +50,12 @@ public:
     operator HFONT() const { return static_cast<HFONT>(m_hObject); }
 };
 
+class AFX_API CPalette : public CGdiObject {
+public:
+    BOOL CreatePalette(const LOGPALETTE* lpLogPalette);
+    operator HPALETTE() const { return static_cast<HPALETTE>(m_hObject); }
+};
+
 class CDC;
 
 class AFX_API CBitmap : public CGdiObject {

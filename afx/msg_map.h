@@ -166,3 +166,10 @@ public:                                                                         
 // void fn(NMHDR* pNotifyStruct, LRESULT* pResult)
 #define ON_NOTIFY(code, id, fn)                                                                    \
     {WM_NOTIFY, (UINT)(code), id, id, nullptr, &afx_thunk::Notify<&ThisClass::fn>},
+
+// Reflected entries sit in the control's own map, above every real message.
+#define WM_REFLECT_BASE 0xBC00
+// void fn(): a control's own notification code, kept from its parent
+#define ON_CONTROL_REFLECT(code, fn)                                                               \
+    {WM_REFLECT_BASE + WM_COMMAND,       (UINT)(code), 0, 0, nullptr,                              \
+     &afx_thunk::Command<&ThisClass::fn>},

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,11 @@ MSG g_msgCur;
 // The object waiting for the window that CreateWindowEx is about to make.
 CWnd* g_pWndInit;
 HHOOK g_hHookCbt;
+// What each open hook pair replaced, restored when it closes.
+std::vector<std::pair<CWnd*, HHOOK>>& SavedHooks() {
+    static std::vector<std::pair<CWnd*, HHOOK>> saved;
+    return saved;
+}
 
 const AFX_MSGMAP_ENTRY* NoEntries() {
     static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr, nullptr}};
@@ -83,8 +90,15 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!hWnd || m_hWnd || FromHandlePermanent(hWnd) || !IsWindow(hWnd))
         return FALSE;
     AttachForRouting(hWnd);
+    PreSubclassWindow();
     return TRUE;
 }
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+    return pParent && SubclassWindow(::GetDlgItem(pParent->m_hWnd, (int)nID));
+}
+
+void CWnd::PreSubclassWindow() {}
 
 LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam) {
     HWND hWnd = reinterpret_cast<HWND>(wParam);
@@ -93,8 +107,24 @@ LRESULT CALLBACK AfxCbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam) {
         CWnd* pWnd = g_pWndInit;
         g_pWndInit = nullptr;
         pWnd->AttachForRouting(hWnd);
+        pWnd->PreSubclassWindow();
     }
     return CallNextHookEx(g_hHookCbt, nCode, wParam, lParam);
+}
+
+void AfxHookWindowCreate(CWnd* pWnd) {
+    SavedHooks().emplace_back(g_pWndInit, g_hHookCbt);
+    g_pWndInit = pWnd;
+    g_hHookCbt = SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, GetCurrentThreadId());
+}
+
+void AfxUnhookWindowCreate() {
+    if (SavedHooks().empty())
+        return;
+    UnhookWindowsHookEx(g_hHookCbt);
+    g_pWndInit = SavedHooks().back().first;
+    g_hHookCbt = SavedHooks().back().second;
+    SavedHooks().pop_back();
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
@@ -118,18 +148,13 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
     if (!PreCreateWindow(cs))
         return FALSE;
 
-    CWnd* pOldInit = g_pWndInit;
-    HHOOK hOldHook = g_hHookCbt;
-    g_pWndInit = this;
-    g_hHookCbt = SetWindowsHookExA(WH_CBT, &AfxCbtFilterHook, nullptr, GetCurrentThreadId());
+    AfxHookWindowCreate(this);
     m_bInCreate = TRUE;
     HWND hWnd =
         CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
                         cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     m_bInCreate = FALSE;
-    UnhookWindowsHookEx(g_hHookCbt);
-    g_hHookCbt = hOldHook;
-    g_pWndInit = pOldInit;
+    AfxUnhookWindowCreate();
     // A window destroyed during creation has detached itself already.
     return hWnd != nullptr && m_hWnd == hWnd;
 }
@@ -220,7 +245,23 @@ const AFX_MSGMAP_ENTRY* CWnd::FindEntry(UINT message, UINT nCode, UINT nID) cons
     return nullptr;
 }
 
+// The control a notification comes from, when it is one that controls send
+// their parents; null otherwise (menus draw items too).
+static HWND NotifyingChild(UINT message, LPARAM lParam) {
+    if (message == WM_COMMAND)
+        return reinterpret_cast<HWND>(lParam);
+    if (message == WM_DRAWITEM && lParam) {
+        const DRAWITEMSTRUCT* pDraw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        return pDraw->CtlType == ODT_MENU ? nullptr : pDraw->hwndItem;
+    }
+    return nullptr;
+}
+
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    HWND hChild = NotifyingChild(message, lParam);
+    CWnd* pChild = hChild ? FromHandlePermanent(hChild) : nullptr;
+    if (pChild && pChild != this && pChild->OnChildNotify(message, wParam, lParam, pResult))
+        return TRUE;
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
             return FALSE;
@@ -250,6 +291,16 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
         return FALSE;
     *pResult = 0;
     return pEntry->pfn(this, wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return ReflectChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    UINT nCode = message == WM_COMMAND ? HIWORD(wParam) : 0;
+    const AFX_MSGMAP_ENTRY* pEntry = FindEntry(WM_REFLECT_BASE + message, nCode, 0);
+    return pEntry && pEntry->pfn(this, wParam, lParam, pResult);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -304,6 +355,20 @@ DWORD CWnd::GetStyle() const {
 }
 DWORD CWnd::GetExStyle() const {
     return (DWORD)GetWindowLongA(m_hWnd, GWL_EXSTYLE);
+}
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd) {
+    DWORD dwStyle = GetStyle();
+    DWORD dwNew = (dwStyle & ~dwRemove) | dwAdd;
+    if (dwNew == dwStyle)
+        return FALSE;
+    SetWindowLongA(m_hWnd, GWL_STYLE, (LONG)dwNew);
+    return TRUE;
+}
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+    return ::EnableWindow(m_hWnd, bEnable);
+}
+BOOL CWnd::IsWindowEnabled() const {
+    return ::IsWindowEnabled(m_hWnd);
 }
 int CWnd::GetDlgCtrlID() const {
     return ::GetDlgCtrlID(m_hWnd);

@@ -26,6 +26,8 @@ public:
     HWND Detach();
     // Attaches and routes the window's messages through this object.
     BOOL SubclassWindow(HWND hWnd);
+    // The same for the control nID of a dialog or other parent.
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
 
     virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
                         const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
@@ -37,6 +39,9 @@ public:
     virtual BOOL DestroyWindow();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Called once the object routes the window, both when the window is
+    // created through it and when an existing window is subclassed.
+    virtual void PreSubclassWindow();
     // Called for messages of this window or its children before dispatch;
     // TRUE means the message was handled and must not be dispatched.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
@@ -46,6 +51,10 @@ public:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A control's notification to its parent, offered to the control's own
+    // object first; TRUE keeps it from the parent. The default looks the
+    // message up in the control's map of reflected entries.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     static const AFX_MSGMAP messageMap;
@@ -71,6 +80,10 @@ public:
     CWnd* GetParent() const;
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
+    // Clears the bits of dwRemove and sets those of dwAdd; FALSE when nothing changed.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
+    BOOL EnableWindow(BOOL bEnable = TRUE);
+    BOOL IsWindowEnabled() const;
     int GetDlgCtrlID() const;
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
     BOOL KillTimer(UINT_PTR nIDEvent);
@@ -98,15 +111,25 @@ protected:
 private:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
+    friend void AfxHookWindowCreate(CWnd*);
+    friend void AfxUnhookWindowCreate();
 
     void AttachForRouting(HWND hWnd);
     void OnFinalMessage();
+    BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     const AFX_MSGMAP_ENTRY* FindEntry(UINT message, UINT nCode, UINT nID) const;
 
     WNDPROC m_pfnSuper = nullptr;
     // While set, a failed creation leaves the object to the creator.
     BOOL m_bInCreate = FALSE;
 };
+
+// Between these two calls the next window created on this thread (an input
+// method's excepted) is attached to pWnd as it is born, so that it sees its
+// first messages. Pairs nest; creation paths other than CreateEx (dialogs)
+// use them around the system call.
+AFX_API void AfxHookWindowCreate(CWnd* pWnd);
+AFX_API void AfxUnhookWindowCreate();
 
 // The window procedure of every attached window.
 AFX_API LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,141 @@
+#include "dialog.h"
+
+#include "data_exchange.h"
+#include "ext_module.h"
+#include "msg_loop.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (!pWnd || !pWnd->IsKindOf(RUNTIME_CLASS(CDialog)))
+        return TRUE;
+    return static_cast<CDialog*>(pWnd)->OnInitDialog();
+}
+
+BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, HWND hWndOwner) {
+    if (m_hWnd)
+        return FALSE;
+    LPCSTR lpszName = MAKEINTRESOURCEA(nIDTemplate);
+    HINSTANCE hInst = AfxFindResourceHandle(lpszName, RT_DIALOG);
+    if (!FindResourceA(hInst, lpszName, RT_DIALOG))
+        return FALSE;
+    m_nIDTemplate = nIDTemplate;
+    AfxHookWindowCreate(this);
+    HWND hWnd = CreateDialogParamA(hInst, lpszName, hWndOwner, &AfxDlgProc, 0);
+    AfxUnhookWindowCreate();
+    // A dialog destroyed while it initialised has let its object go already.
+    return hWnd != nullptr && m_hWnd == hWnd;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+    m_pParentWnd = pParentWnd;
+    m_bModal = FALSE;
+    return CreateFromTemplate(nIDTemplate, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr);
+}
+
+HWND CDialog::ModalOwner() const {
+    HWND hWnd = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : GetActiveWindow();
+    return hWnd ? GetAncestor(hWnd, GA_ROOT) : nullptr;
+}
+
+INT_PTR CDialog::DoModal() {
+    HWND hWndOwner = ModalOwner();
+    m_bModal = TRUE;
+    m_bEndModal = FALSE;
+    m_nModalResult = -1;
+    if (!CreateFromTemplate(m_nIDTemplate, hWndOwner)) {
+        m_bModal = FALSE;
+        return -1;
+    }
+    // OnInitDialog may have ended the dialog already.
+    BOOL bOwnerDisabled = FALSE;
+    if (!m_bEndModal) {
+        bOwnerDisabled = hWndOwner && ::IsWindowEnabled(hWndOwner);
+        if (bOwnerDisabled)
+            ::EnableWindow(hWndOwner, FALSE);
+        ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+        RunModalLoop();
+    }
+    // Re-enable first, so that activation returns to the owner.
+    if (bOwnerDisabled)
+        ::EnableWindow(hWndOwner, TRUE);
+    if (hWndOwner && ::GetActiveWindow() == m_hWnd)
+        ::SetActiveWindow(hWndOwner);
+    DestroyWindow();
+    m_bModal = FALSE;
+    return m_nModalResult;
+}
+
+void CDialog::RunModalLoop() {
+    MSG msg;
+    // The window may also go because someone destroyed it (its owner, say).
+    while (!m_bEndModal && m_hWnd) {
+        BOOL bGot = GetMessageA(&msg, nullptr, 0, 0);
+        if (bGot <= 0) {
+            // Leave the quit to the outer loop.
+            if (bGot == 0)
+                PostQuitMessage((int)msg.wParam);
+            break;
+        }
+        if (!AfxPreTranslateMessage(&msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+}
+
+void CDialog::EndDialog(int nResult) {
+    if (!m_bModal) {
+        DestroyWindow();
+        return;
+    }
+    m_nModalResult = nResult;
+    m_bEndModal = TRUE;
+    // Wake the loop in case nothing else is queued.
+    ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.IsFailed();
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+    // Keyboard navigation for this dialog's own controls only; popups it owns
+    // (drop-down palettes, say) keep their keys.
+    if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+        return FALSE;
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
+        return FALSE;
+    return ::IsDialogMessageA(m_hWnd, pMsg);
+}
