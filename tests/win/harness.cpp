@@ -153,3 +153,31 @@ FakeShell::~FakeShell() {
     AfxResetShellCalls();
     g_pFakeShell = nullptr;
 }
+
+namespace {
+
+FakeDialogBoxes* g_pFakeDialogBoxes;
+
+int WINAPI FakeMessageBox(HWND hWnd, LPCSTR lpText, LPCSTR, UINT uType) {
+    FakeDialogBoxes::MessageBoxCall call = {hWnd, lpText, uType};
+    g_pFakeDialogBoxes->messageBoxCalls.push_back(call);
+    return g_pFakeDialogBoxes->answerMessageBox(call);
+}
+
+BOOL WINAPI FakeChooseColor(LPCHOOSECOLORA lpcc) {
+    g_pFakeDialogBoxes->chooseColorCalls.push_back(*lpcc);
+    return g_pFakeDialogBoxes->answerChooseColor(*lpcc);
+}
+
+} // namespace
+
+FakeDialogBoxes::FakeDialogBoxes() {
+    g_pFakeDialogBoxes = this;
+    AfxDialogCalls().pfnMessageBox = &FakeMessageBox;
+    AfxDialogCalls().pfnChooseColor = &FakeChooseColor;
+}
+
+FakeDialogBoxes::~FakeDialogBoxes() {
+    AfxResetDialogCalls();
+    g_pFakeDialogBoxes = nullptr;
+}

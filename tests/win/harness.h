@@ -93,3 +93,27 @@ public:
     std::function<BOOL(DWORD, const NOTIFYICONDATAA&)> answerNotify =
         [](DWORD, const NOTIFYICONDATAA&) { return TRUE; };
 };
+
+// Answers the class library's message boxes and colour dialogs while it
+// lives, recording each request; the system's boxes are back afterwards.
+class FakeDialogBoxes {
+public:
+    struct MessageBoxCall {
+        HWND hWndOwner;
+        CString strText;
+        UINT nType;
+    };
+
+    FakeDialogBoxes();
+    ~FakeDialogBoxes();
+    FakeDialogBoxes(const FakeDialogBoxes&) = delete;
+    FakeDialogBoxes& operator=(const FakeDialogBoxes&) = delete;
+
+    std::vector<MessageBoxCall> messageBoxCalls;
+    std::vector<CHOOSECOLORA> chooseColorCalls;
+    std::function<int(const MessageBoxCall&)> answerMessageBox = [](const MessageBoxCall&) {
+        return IDOK;
+    };
+    // May set the record's rgbResult; TRUE plays OK, FALSE Cancel.
+    std::function<BOOL(CHOOSECOLORA&)> answerChooseColor = [](CHOOSECOLORA&) { return FALSE; };
+};
