@@ -352,7 +352,10 @@ void CColourPaletteWnd::OnKillFocus(CWnd* pNewWnd) {
 }
 
 LRESULT CColourPaletteWnd::OnActivateApp(WPARAM wParam, LPARAM) {
-    if (!wParam)
+    // A palette is hidden only on its way out (its picker or the dialog is
+    // being destroyed): the activation it loses then is no choice to report,
+    // and that destruction is already under way.
+    if (!wParam && IsWindowVisible())
         EndPick(FALSE);
     return 0;
 }

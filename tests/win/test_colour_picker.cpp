@@ -1,0 +1,567 @@
+// The colour picker in a dialog, as a user drives it: opening, browsing,
+// accepting and cancelling by mouse and keyboard, the colour dialog, the
+// drawing of button and palette, and the notifications to the parent.
+#include "harness.h"
+#include "test_resource.h"
+
+#include <colourpicker/colour_palette_wnd.h>
+#include <colourpicker/colour_picker.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Notification {
+    UINT message;
+    COLORREF crColour;
+    int nID;
+    bool operator==(const Notification& other) const {
+        return message == other.message && crColour == other.crColour && nID == other.nID;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Notification& n) {
+    static const char* const names[] = {"CHANGED", "OPENED", "CLOSED", "ACCEPTED", "CANCELLED"};
+    return os << names[n.message - WM_COLOURPICK_CHANGED] << "(" << std::hex << n.crColour
+              << std::dec << ", " << n.nID << ")";
+}
+
+Notification Changed(COLORREF cr) {
+    return {WM_COLOURPICK_CHANGED, cr, IDC_PICKER};
+}
+Notification Opened(COLORREF cr) {
+    return {WM_COLOURPICK_OPENED, cr, IDC_PICKER};
+}
+Notification Closed(COLORREF cr) {
+    return {WM_COLOURPICK_CLOSED, cr, IDC_PICKER};
+}
+Notification Accepted(COLORREF cr) {
+    return {WM_COLOURPICK_ACCEPTED, cr, IDC_PICKER};
+}
+Notification Cancelled(COLORREF cr) {
+    return {WM_COLOURPICK_CANCELLED, cr, IDC_PICKER};
+}
+
+typedef std::vector<Notification> Log;
+
+// A modeless dialog with one picker, exchanged with m_crColour; it records
+// what the picker tells it.
+class CPickerDialog : public CDialog {
+public:
+    CColourPicker m_picker;
+    COLORREF m_crColour = RGB(0, 0, 0);
+    Log log;
+    // Runs after a notification is recorded.
+    std::function<void(const Notification&)> onNotify;
+
+    BOOL Open(int x = 100, int y = 100) {
+        if (!Create(IDD_TEST_PICKER))
+            return FALSE;
+        SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        PumpUntilIdle();
+        return TRUE;
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDC_PICKER, m_picker);
+        DDX_CurrentColour(pDX, IDC_PICKER, m_crColour);
+    }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message >= WM_COLOURPICK_CHANGED && message <= WM_COLOURPICK_CANCELLED) {
+            Notification n = {message, (COLORREF)wParam, (int)lParam};
+            log.push_back(n);
+            if (onNotify)
+                onNotify(n);
+            *pResult = 0;
+            return TRUE;
+        }
+        return CDialog::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+CColourPaletteWnd* OpenPalette(CPickerDialog& dlg) {
+    SendMessageA(dlg.m_picker.m_hWnd, BM_CLICK, 0, 0);
+    // The palette holds the capture while it is open.
+    return static_cast<CColourPaletteWnd*>(CWnd::FromHandlePermanent(GetCapture()));
+}
+
+CPoint ScreenCentre(const CColourPaletteWnd* pPalette, const RECT& rcClient) {
+    CPoint pt((rcClient.left + rcClient.right) / 2, (rcClient.top + rcClient.bottom) / 2);
+    ClientToScreen(pPalette->m_hWnd, &pt);
+    return pt;
+}
+
+// Moves the mouse over a client point of the palette, as the system reports it.
+void HoverAt(CColourPaletteWnd* pPalette, const RECT& rcClient) {
+    CPoint pt = ScreenCentre(pPalette, rcClient);
+    SetCursorPos(pt.x, pt.y);
+    ScreenToClient(pPalette->m_hWnd, &pt);
+    PostMessageA(pPalette->m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    PumpUntilIdle();
+}
+
+// Releases the left button at a screen point; the palette has the capture.
+void ReleaseAt(HWND hPalette, CPoint ptScreen) {
+    SetCursorPos(ptScreen.x, ptScreen.y);
+    CPoint pt = ptScreen;
+    ScreenToClient(hPalette, &pt);
+    PostMessageA(hPalette, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    PumpUntilIdle();
+}
+
+void PressKey(HWND hWnd, UINT nKey) {
+    PostMessageA(hWnd, WM_KEYDOWN, nKey, 1);
+    PumpUntilIdle();
+}
+
+CRect CellRect(const CColourPaletteWnd* pPalette, int nIndex) {
+    PaletteCells cells = {pPalette->m_nRows, !pPalette->m_strAutoCell.IsEmpty(),
+                          !pPalette->m_strDialogCell.IsEmpty()};
+    // Only the colour cells are asked for: the text size does not matter.
+    return PaletteGeometry(cells, pPalette->m_nMargin, pPalette->m_nCellSize, SIZE{0, 0})
+        .CellRect(nIndex);
+}
+
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kYellow = RGB(255, 255, 0);
+const COLORREF kBrightGreen = RGB(0, 255, 0);
+const COLORREF kUnlisted = RGB(1, 2, 3);
+
+class PickerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitCommonControls();
+        // Away from every palette, which would otherwise see the mouse
+        // wherever an earlier test left it.
+        SetCursorPos(0, 0);
+    }
+    void TearDown() override {
+        if (dlg.m_hWnd)
+            dlg.DestroyWindow();
+        PumpUntilIdle();
+    }
+
+    FakeDialogBoxes boxes;
+    CPickerDialog dlg;
+};
+
+TEST_F(PickerTest, AttachingMakesAnOwnerDrawnButtonWithItsArrow) {
+    ASSERT_TRUE(dlg.Open());
+    EXPECT_TRUE(dlg.m_picker.IsKindOf(RUNTIME_CLASS(CButton)));
+    EXPECT_EQ((DWORD)BS_OWNERDRAW, dlg.m_picker.GetStyle() & BS_TYPEMASK);
+    CRect rcClient;
+    dlg.m_picker.GetClientRect(&rcClient);
+    CSize sizeEdge(GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE));
+    EXPECT_EQ(PickerArrowRect(rcClient.Size(), sizeEdge, GetSystemMetrics(SM_CXHTHUMB),
+                              GetSystemMetrics(SM_CYVTHUMB)),
+              dlg.m_picker.m_rcArrow);
+    EXPECT_FALSE(dlg.m_picker.m_rcArrow.IsRectEmpty());
+}
+
+TEST_F(PickerTest, CreatedByItsClassRecordAndWindowItComputesTheArrowToo) {
+    const CRuntimeClass* pClass = RUNTIME_CLASS(CColourPicker);
+    EXPECT_STREQ("CColourPicker", pClass->m_lpszClassName);
+    EXPECT_EQ(0xFFFFu, pClass->m_wSchema);
+    ASSERT_TRUE(dlg.Open());
+    CObject* pObject = pClass->CreateObject();
+    ASSERT_NE(nullptr, pObject);
+    ASSERT_TRUE(pObject->IsKindOf(pClass));
+    CColourPicker* pPicker = static_cast<CColourPicker*>(pObject);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), pPicker->GetCurrentColour());
+    EXPECT_EQ(CString("More Colours..."), pPicker->m_strDialogCell);
+    EXPECT_TRUE(pPicker->m_strAutoCell.IsEmpty());
+    ASSERT_TRUE(pPicker->Create("", WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 80, 30), &dlg, 77));
+    EXPECT_EQ((DWORD)BS_OWNERDRAW, pPicker->GetStyle() & BS_TYPEMASK);
+    EXPECT_EQ(PickerArrowRect(CSize(80, 30),
+                              CSize(GetSystemMetrics(SM_CXEDGE), GetSystemMetrics(SM_CYEDGE)),
+                              GetSystemMetrics(SM_CXHTHUMB), GetSystemMetrics(SM_CYVTHUMB)),
+              pPicker->m_rcArrow);
+    pPicker->DestroyWindow();
+    delete pPicker;
+}
+
+TEST_F(PickerTest, ClickOpensPaletteAndReturnAcceptsTheOpeningColour) {
+    dlg.m_crColour = kRed;
+    ASSERT_TRUE(dlg.Open());
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HWND hPalette = pPalette->m_hWnd;
+    EXPECT_TRUE(dlg.m_picker.m_bPaletteOpen);
+    EXPECT_EQ(Log({Opened(kRed)}), dlg.log);
+    EXPECT_EQ(16, pPalette->m_nChosen);
+    EXPECT_EQ(CELL_NONE, pPalette->m_nHot);
+
+    // Placed under the button, owned by the dialog, sized to the grid and
+    // the dialog cell.
+    CRect rcPicker;
+    dlg.m_picker.GetWindowRect(&rcPicker);
+    CRect rcPalette;
+    GetWindowRect(hPalette, &rcPalette);
+    EXPECT_EQ(CPoint(rcPicker.left, rcPicker.bottom), rcPalette.TopLeft());
+    EXPECT_EQ(rcPalette, pPalette->m_rcWindow);
+    EXPECT_EQ(dlg.m_hWnd, GetWindow(hPalette, GW_OWNER));
+    EXPECT_EQ(8 * pPalette->m_nCellSize + 2 * pPalette->m_nMargin, rcPalette.Width());
+    EXPECT_GT(rcPalette.Height(), 5 * pPalette->m_nCellSize + 2 * pPalette->m_nMargin);
+
+    // The Red cell shows the chosen look: highlight around a red square.
+    PumpUntilIdle();
+    Image image = CaptureClient(hPalette);
+    CRect rcRed = CellRect(pPalette, 16);
+    EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), image.At(rcRed.left + 1, rcRed.top + 1));
+    EXPECT_EQ(kRed, image.At(rcRed.left + rcRed.Width() / 2, rcRed.top + rcRed.Height() / 2));
+    CRect rcBlack = CellRect(pPalette, 0);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), image.At(rcBlack.left + 1, rcBlack.top + 1));
+
+    PressKey(hPalette, VK_RETURN);
+    EXPECT_FALSE(IsWindow(hPalette));
+    EXPECT_FALSE(dlg.m_picker.m_bPaletteOpen);
+    EXPECT_EQ(Log({Opened(kRed), Closed(kRed), Accepted(kRed)}), dlg.log);
+    EXPECT_EQ(kRed, dlg.m_picker.GetCurrentColour());
+}
+
+TEST_F(PickerTest, ClickingACellAcceptsItsColourAndNotifiesInOrder) {
+    dlg.m_crColour = kRed;
+    ASSERT_TRUE(dlg.Open());
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HWND hPalette = pPalette->m_hWnd;
+    HoverAt(pPalette, CellRect(pPalette, 26));
+    EXPECT_EQ(26, pPalette->m_nHot);
+    ReleaseAt(hPalette, ScreenCentre(pPalette, CellRect(pPalette, 26)));
+
+    EXPECT_FALSE(IsWindow(hPalette));
+    EXPECT_EQ(
+        Log({Opened(kRed), Changed(kYellow), Closed(kYellow), Accepted(kYellow), Changed(kYellow)}),
+        dlg.log);
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(kYellow, dlg.m_crColour);
+}
+
+TEST_F(PickerTest, EscapeOrAClickOutsideCancelsAndKeepsTheColour) {
+    for (int nWay = 0; nWay < 2; ++nWay) {
+        CPickerDialog d;
+        d.m_crColour = kBrightGreen;
+        ASSERT_TRUE(d.Open());
+        CColourPaletteWnd* pPalette = OpenPalette(d);
+        ASSERT_NE(nullptr, pPalette);
+        HWND hPalette = pPalette->m_hWnd;
+        PressKey(hPalette, VK_DOWN);
+        if (nWay == 0)
+            PressKey(hPalette, VK_ESCAPE);
+        else
+            ReleaseAt(hPalette, CPoint(pPalette->m_rcWindow.right + 40, 5));
+
+        EXPECT_FALSE(IsWindow(hPalette)) << nWay;
+        // Down from nothing hot goes to the dialog cell, which shows the
+        // opening colour.
+        EXPECT_EQ(Log({Opened(kBrightGreen), Changed(kBrightGreen), Closed(kBrightGreen),
+                       Cancelled(kBrightGreen)}),
+                  d.log)
+            << nWay;
+        EXPECT_EQ(kBrightGreen, d.m_picker.GetCurrentColour()) << nWay;
+        d.DestroyWindow();
+    }
+}
+
+TEST_F(PickerTest, LosingActivationCancels) {
+    dlg.m_crColour = kRed;
+    ASSERT_TRUE(dlg.Open());
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HWND hPalette = pPalette->m_hWnd;
+    HoverAt(pPalette, CellRect(pPalette, 17));
+    SendMessageA(hPalette, WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_FALSE(IsWindow(hPalette));
+    EXPECT_EQ(Log({Opened(kRed), Changed(RGB(255, 173, 91)), Closed(kRed), Cancelled(kRed)}),
+              dlg.log);
+}
+
+TEST_F(PickerTest, HoveringMoreColoursReportsTheOpeningColour) {
+    dlg.m_crColour = kUnlisted;
+    ASSERT_TRUE(dlg.Open());
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    EXPECT_EQ(CELL_DIALOG, pPalette->m_nChosen);
+    HoverAt(pPalette, CellRect(pPalette, 3));
+    CRect rcDialogCell = pPalette->m_rcDialogCell;
+    rcDialogCell.OffsetRect(pPalette->m_nMargin, pPalette->m_nMargin);
+    HoverAt(pPalette, rcDialogCell);
+    EXPECT_EQ(CELL_DIALOG, pPalette->m_nHot);
+    EXPECT_EQ(Log({Opened(kUnlisted), Changed(RGB(0, 85, 0)), Changed(kUnlisted)}), dlg.log);
+    PressKey(pPalette->m_hWnd, VK_ESCAPE);
+}
+
+TEST_F(PickerTest, ReturnOnTheDialogCellRunsTheColourDialog) {
+    const COLORREF kPicked = RGB(12, 34, 56);
+    for (BOOL bOk : {TRUE, FALSE}) {
+        FakeDialogBoxes fake;
+        fake.answerChooseColor = [&](CHOOSECOLORA& cc) {
+            cc.rgbResult = kPicked;
+            return bOk;
+        };
+        CPickerDialog d;
+        d.m_crColour = kRed;
+        ASSERT_TRUE(d.Open());
+        CColourPaletteWnd* pPalette = OpenPalette(d);
+        ASSERT_NE(nullptr, pPalette);
+        HWND hPalette = pPalette->m_hWnd;
+        PressKey(hPalette, VK_UP);
+        ASSERT_EQ(CELL_DIALOG, pPalette->m_nHot);
+        PressKey(hPalette, VK_RETURN);
+
+        ASSERT_EQ(1u, fake.chooseColorCalls.size());
+        const CHOOSECOLORA& cc = fake.chooseColorCalls[0];
+        EXPECT_EQ(hPalette, cc.hwndOwner);
+        EXPECT_EQ(kRed, cc.rgbResult);
+        EXPECT_EQ((DWORD)(CC_FULLOPEN | CC_ANYCOLOR | CC_RGBINIT), cc.Flags);
+        EXPECT_FALSE(IsWindow(hPalette));
+        Log expected = {Opened(kRed), Changed(kRed)};
+        if (bOk) {
+            expected.insert(expected.end(), {Closed(kPicked), Accepted(kPicked), Changed(kPicked)});
+        } else {
+            expected.insert(expected.end(), {Closed(kRed), Cancelled(kRed)});
+        }
+        EXPECT_EQ(expected, d.log) << bOk;
+        EXPECT_EQ(bOk ? kPicked : kRed, d.m_picker.GetCurrentColour());
+        d.DestroyWindow();
+    }
+}
+
+TEST_F(PickerTest, EndWhileTheColourDialogIsUpLeavesTheWindowToTheDialogsEnd) {
+    dlg.m_crColour = kRed;
+    ASSERT_TRUE(dlg.Open());
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HWND hPalette = pPalette->m_hWnd;
+    BOOL bAliveAfterInnerEnd = FALSE;
+    boxes.answerChooseColor = [&](CHOOSECOLORA& cc) {
+        SendMessageA(hPalette, WM_ACTIVATEAPP, FALSE, 0);
+        bAliveAfterInnerEnd = IsWindow(hPalette);
+        cc.rgbResult = kYellow;
+        return TRUE;
+    };
+    PressKey(hPalette, VK_UP);
+    PressKey(hPalette, VK_RETURN);
+    EXPECT_TRUE(bAliveAfterInnerEnd);
+    EXPECT_FALSE(IsWindow(hPalette));
+    EXPECT_EQ(Log({Opened(kRed), Changed(kRed), Closed(kRed), Cancelled(kRed), Closed(kYellow),
+                   Accepted(kYellow), Changed(kYellow)}),
+              dlg.log);
+}
+
+TEST_F(PickerTest, LiveTrackingShowsTheHotColourUntilCancelled) {
+    dlg.m_crColour = kRed;
+    dlg.m_picker.m_bLiveTracking = TRUE;
+    ASSERT_TRUE(dlg.Open());
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HoverAt(pPalette, CellRect(pPalette, 26));
+    EXPECT_EQ(kYellow, dlg.m_picker.GetCurrentColour());
+    PressKey(pPalette->m_hWnd, VK_ESCAPE);
+    EXPECT_EQ(kRed, dlg.m_picker.GetCurrentColour());
+}
+
+TEST_F(PickerTest, LabelTargetEditsTheLabelColour) {
+    dlg.m_picker.m_nTarget = PICK_TARGET_LABEL;
+    dlg.m_crColour = kYellow;
+    ASSERT_TRUE(dlg.Open());
+    EXPECT_EQ(kYellow, dlg.m_picker.m_crLabel);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), dlg.m_picker.m_crFace);
+    dlg.m_picker.SetCurrentColour(kRed);
+    EXPECT_EQ(kRed, dlg.m_picker.m_crLabel);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), dlg.m_picker.m_crFace);
+}
+
+TEST_F(PickerTest, TooltipsNameEveryColourCell) {
+    ASSERT_TRUE(dlg.Open());
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    ASSERT_NE(nullptr, pPalette->m_tips);
+    ASSERT_EQ(40, SendMessageA(pPalette->m_tips, TTM_GETTOOLCOUNT, 0, 0));
+    for (int i = 0; i < 40; ++i) {
+        char szText[80] = "";
+        TOOLINFOA ti = {};
+        ti.cbSize = TTTOOLINFOA_V2_SIZE;
+        ti.lpszText = szText;
+        ASSERT_TRUE(SendMessageA(pPalette->m_tips, TTM_ENUMTOOLSA, i, (LPARAM)&ti)) << i;
+        EXPECT_STREQ(s_colourTable[i].pszName, szText) << i;
+        EXPECT_EQ(CellRect(pPalette, i), CRect(ti.rect)) << i;
+        EXPECT_EQ(1u, ti.uId) << i;
+        EXPECT_EQ(pPalette->m_hWnd, ti.hwnd) << i;
+    }
+    char szText[80] = "";
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ti.lpszText = szText;
+    SendMessageA(pPalette->m_tips, TTM_ENUMTOOLSA, 35, (LPARAM)&ti);
+    EXPECT_STREQ("Pale green ", szText);
+    PressKey(pPalette->m_hWnd, VK_ESCAPE);
+}
+
+TEST_F(PickerTest, DisabledPickerDrawsFaceAndInactiveArrow) {
+    dlg.m_crColour = kRed;
+    ASSERT_TRUE(dlg.Open());
+    HWND hPicker = dlg.m_picker.m_hWnd;
+    CRect rcArrow = dlg.m_picker.m_rcArrow;
+    CRect rcClient;
+    dlg.m_picker.GetClientRect(&rcClient);
+    Image enabled = CaptureClient(hPicker);
+    EXPECT_EQ(kRed, enabled.At(rcClient.Width() / 4, rcClient.Height() / 2));
+
+    dlg.m_picker.EnableWindow(FALSE);
+    PumpUntilIdle();
+    Image disabled = CaptureClient(hPicker);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), disabled.At(rcClient.Width() / 4, rcClient.Height() / 2));
+    EXPECT_EQ(0, disabled.Count(kRed));
+    for (BOOL bInactive : {TRUE, FALSE}) {
+        Image arrow = RenderToImage(rcClient.Width(), rcClient.Height(), [&](CDC& dc) {
+            CRect rc = rcArrow;
+            DrawFrameControl(dc, &rc, DFC_SCROLL,
+                             DFCS_SCROLLDOWN | (bInactive ? DFCS_INACTIVE : 0));
+        });
+        int nDifferent = 0;
+        for (int y = rcArrow.top; y < rcArrow.bottom; ++y)
+            for (int x = rcArrow.left; x < rcArrow.right; ++x)
+                nDifferent += arrow.At(x, y) != disabled.At(x, y);
+        EXPECT_EQ(bInactive, nDifferent == 0) << "inactive " << bInactive;
+    }
+}
+
+TEST_F(PickerTest, OpenPaletteDrawsThePressedArrow) {
+    ASSERT_TRUE(dlg.Open());
+    CRect rcArrow = dlg.m_picker.m_rcArrow;
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    PumpUntilIdle();
+    Image open = CaptureClient(dlg.m_picker.m_hWnd);
+    Image pushed = RenderToImage(open.cx, open.cy, [&](CDC& dc) {
+        CRect rc = rcArrow;
+        DrawFrameControl(dc, &rc, DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_PUSHED);
+    });
+    for (int y = rcArrow.top; y < rcArrow.bottom; ++y)
+        for (int x = rcArrow.left; x < rcArrow.right; ++x)
+            ASSERT_EQ(pushed.At(x, y), open.At(x, y)) << x << "," << y;
+    PressKey(pPalette->m_hWnd, VK_ESCAPE);
+}
+
+TEST_F(PickerTest, LoadingAColourRepaintsTheSwatchAtOnce) {
+    dlg.m_crColour = kRed;
+    ASSERT_TRUE(dlg.Open());
+    dlg.m_crColour = kYellow;
+    ASSERT_TRUE(dlg.UpdateData(FALSE));
+    // No pumping: the picker has painted already.
+    Image image = CaptureClient(dlg.m_picker.m_hWnd);
+    CRect rcClient;
+    dlg.m_picker.GetClientRect(&rcClient);
+    EXPECT_EQ(kYellow, image.At(rcClient.Width() / 4, rcClient.Height() / 2));
+    EXPECT_EQ(0, image.Count(kRed));
+
+    dlg.m_picker.SetFaceColour(kColourDefault);
+    image = CaptureClient(dlg.m_picker.m_hWnd);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), image.At(rcClient.Width() / 4, rcClient.Height() / 2));
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(kColourDefault, dlg.m_crColour);
+}
+
+TEST_F(PickerTest, CurrentColourExchangeNeedsAnAttachedPicker) {
+    class CUnattachedDialog : public CDialog {
+    public:
+        COLORREF m_crColour = kRed;
+
+    protected:
+        void DoDataExchange(CDataExchange* pDX) override {
+            DDX_CurrentColour(pDX, IDC_PLAIN_BUTTON, m_crColour);
+        }
+    } d;
+    ASSERT_TRUE(d.Create(IDD_TEST_PICKER));
+    EXPECT_FALSE(d.UpdateData(TRUE));
+    EXPECT_EQ(kRed, d.m_crColour);
+    d.DestroyWindow();
+}
+
+TEST_F(PickerTest, PaletteNearTheScreenCornerOpensAboveAndShiftedLeft) {
+    const int cxScreen = GetSystemMetrics(SM_CXSCREEN);
+    const int cyScreen = GetSystemMetrics(SM_CYSCREEN);
+    CRect rcDialog;
+    ASSERT_TRUE(dlg.Open());
+    dlg.GetWindowRect(&rcDialog);
+    dlg.SetWindowPos(nullptr, cxScreen - rcDialog.Width() + 20, cyScreen - rcDialog.Height(), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER);
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    CRect rcPicker;
+    dlg.m_picker.GetWindowRect(&rcPicker);
+    CRect rcPalette;
+    GetWindowRect(pPalette->m_hWnd, &rcPalette);
+    EXPECT_EQ(rcPicker.top, rcPalette.bottom);
+    EXPECT_LE(rcPalette.right, cxScreen);
+    PressKey(pPalette->m_hWnd, VK_ESCAPE);
+}
+
+// Obvious faults mended: the palette never outlives its picker, and a picker
+// whose palette cannot be made stays closed.
+TEST_F(PickerTest, DestroyingThePickerOrItsDialogClosesTheOpenPalette) {
+    for (int nWay = 0; nWay < 2; ++nWay) {
+        CPickerDialog d;
+        ASSERT_TRUE(d.Open());
+        CColourPaletteWnd* pPalette = OpenPalette(d);
+        ASSERT_NE(nullptr, pPalette);
+        HWND hPalette = pPalette->m_hWnd;
+        if (nWay == 0)
+            d.m_picker.DestroyWindow();
+        else
+            d.DestroyWindow();
+        EXPECT_FALSE(IsWindow(hPalette)) << nWay;
+        EXPECT_FALSE(d.m_picker.m_bPaletteOpen) << nWay;
+        EXPECT_EQ(Log({Opened(RGB(0, 0, 0))}), d.log) << nWay;
+        EXPECT_EQ(nullptr, GetCapture());
+        PumpUntilIdle();
+        d.DestroyWindow();
+    }
+}
+
+TEST_F(PickerTest, ParentClosingTheDialogOnAHotChangeEndsThePaletteQuietly) {
+    ASSERT_TRUE(dlg.Open());
+    dlg.onNotify = [&](const Notification& n) {
+        if (n.message == WM_COLOURPICK_CHANGED)
+            dlg.DestroyWindow();
+    };
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HWND hPalette = pPalette->m_hWnd;
+    PressKey(hPalette, VK_RIGHT);
+    EXPECT_FALSE(IsWindow(hPalette));
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+    EXPECT_EQ(2u, dlg.log.size());
+}
+
+HWND g_hBlockedOwner;
+HHOOK g_hBlockHook;
+
+LRESULT CALLBACK BlockOwnedWindows(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HCBT_CREATEWND) {
+        const CBT_CREATEWNDA* pCreate = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        if (pCreate->lpcs->hwndParent == g_hBlockedOwner)
+            return 1;
+    }
+    return CallNextHookEx(g_hBlockHook, nCode, wParam, lParam);
+}
+
+TEST_F(PickerTest, PaletteThatCannotBeCreatedLeavesThePickerClosed) {
+    ASSERT_TRUE(dlg.Open());
+    g_hBlockedOwner = dlg.m_picker.m_hWnd;
+    g_hBlockHook = SetWindowsHookExA(WH_CBT, &BlockOwnedWindows, nullptr, GetCurrentThreadId());
+    CWnd* pCaptured = OpenPalette(dlg);
+    UnhookWindowsHookEx(g_hBlockHook);
+    EXPECT_EQ(nullptr, pCaptured);
+    EXPECT_FALSE(dlg.m_picker.m_bPaletteOpen);
+    EXPECT_TRUE(dlg.log.empty());
+
+    // And it opens normally once windows can be made again.
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    PressKey(pPalette->m_hWnd, VK_ESCAPE);
+}
+
+} // namespace
