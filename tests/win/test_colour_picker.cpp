@@ -565,3 +565,63 @@ TEST_F(PickerTest, PaletteThatCannotBeCreatedLeavesThePickerClosed) {
 }
 
 } // namespace
+
+namespace {
+
+// Both libraries compile the picker in: one process then holds two class
+// records of the same name. The class library tells classes apart by their
+// records, never by name, so each copy recognises its own objects, both
+// share the class library's base classes, and either works after the other
+// is unloaded.
+TEST_F(PickerTest, TwoModulesEachWithTheirOwnPickerCopy) {
+    ASSERT_TRUE(dlg.Open());
+    const CRuntimeClass* pOwnClass = RUNTIME_CLASS(CColourPicker);
+    {
+        LoadedLibrary copy("picker_copy.dll");
+        ASSERT_NE(nullptr, copy.Handle());
+        auto* ppCopyClass = copy.Export<const CRuntimeClass* const>("g_pPickerCopyClass");
+        ASSERT_NE(nullptr, ppCopyClass);
+        const CRuntimeClass* pCopyClass = *ppCopyClass;
+        ASSERT_NE(pOwnClass, pCopyClass);
+        EXPECT_STREQ(pOwnClass->m_lpszClassName, pCopyClass->m_lpszClassName);
+
+        CObject* pObject = pCopyClass->CreateObject();
+        ASSERT_NE(nullptr, pObject);
+        EXPECT_TRUE(pObject->IsKindOf(pCopyClass));
+        EXPECT_TRUE(pObject->IsKindOf(RUNTIME_CLASS(CButton)));
+        EXPECT_FALSE(pObject->IsKindOf(pOwnClass));
+        EXPECT_FALSE(dlg.m_picker.IsKindOf(pCopyClass));
+
+        // The copy's picker runs its own palette in the same dialog.
+        CButton* pCopy = static_cast<CButton*>(pObject);
+        ASSERT_TRUE(pCopy->SubclassDlgItem(IDC_PLAIN_BUTTON, &dlg));
+        SendMessageA(pCopy->m_hWnd, BM_CLICK, 0, 0);
+        HWND hCopyPalette = GetCapture();
+        ASSERT_NE(nullptr, hCopyPalette);
+        PressKey(hCopyPalette, VK_DOWN);
+        PressKey(hCopyPalette, VK_DOWN);
+        PressKey(hCopyPalette, VK_RETURN);
+        EXPECT_FALSE(IsWindow(hCopyPalette));
+        const COLORREF crFace = GetSysColor(COLOR_BTNFACE);
+        const COLORREF crBlack = RGB(0, 0, 0);
+        const int nID = IDC_PLAIN_BUTTON;
+        EXPECT_EQ(Log({{WM_COLOURPICK_OPENED, crFace, nID},
+                       {WM_COLOURPICK_CHANGED, crFace, nID},
+                       {WM_COLOURPICK_CHANGED, crBlack, nID},
+                       {WM_COLOURPICK_CLOSED, crBlack, nID},
+                       {WM_COLOURPICK_ACCEPTED, crBlack, nID},
+                       {WM_COLOURPICK_CHANGED, crBlack, nID}}),
+                  dlg.log);
+        pCopy->DestroyWindow();
+        delete pObject;
+        dlg.log.clear();
+    }
+    // The palette's window class outlives the module that registered it.
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HoverAt(pPalette, CellRect(pPalette, 26));
+    PressKey(pPalette->m_hWnd, VK_RETURN);
+    EXPECT_EQ(kYellow, dlg.m_picker.GetCurrentColour());
+}
+
+} // namespace
