@@ -20,6 +20,8 @@ public:
                 LPCSTR lpszDialogCell);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Where the cells lie, for the texts measured at creation.
+    PaletteGeometry Geometry() const;
 
     int m_nColours;
     int m_nColumns;
@@ -58,7 +60,6 @@ protected:
 
 private:
     PaletteCells Cells() const;
-    PaletteGeometry Geometry() const;
     void CreateMessageFont();
     void CreateColourPalette();
     void SizeAndPlace();

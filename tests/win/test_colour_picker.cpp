@@ -116,11 +116,7 @@ void PressKey(HWND hWnd, UINT nKey) {
 }
 
 CRect CellRect(const CColourPaletteWnd* pPalette, int nIndex) {
-    PaletteCells cells = {pPalette->m_nRows, !pPalette->m_strAutoCell.IsEmpty(),
-                          !pPalette->m_strDialogCell.IsEmpty()};
-    // Only the colour cells are asked for: the text size does not matter.
-    return PaletteGeometry(cells, pPalette->m_nMargin, pPalette->m_nCellSize, SIZE{0, 0})
-        .CellRect(nIndex);
+    return pPalette->Geometry().CellRect(nIndex);
 }
 
 const COLORREF kRed = RGB(255, 0, 0);
@@ -622,6 +618,100 @@ TEST_F(PickerTest, TwoModulesEachWithTheirOwnPickerCopy) {
     HoverAt(pPalette, CellRect(pPalette, 26));
     PressKey(pPalette->m_hWnd, VK_RETURN);
     EXPECT_EQ(kYellow, dlg.m_picker.GetCurrentColour());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PickerTest, PaletteWindowHasItsClassLooksAndMessageFont) {
+    ASSERT_TRUE(dlg.Open());
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HWND hPalette = pPalette->m_hWnd;
+    EXPECT_EQ((DWORD)(CS_CLASSDC | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW),
+              GetClassLongA(hPalette, GCL_STYLE));
+    EXPECT_EQ((DWORD)(COLOR_BTNFACE + 1), GetClassLongA(hPalette, GCL_HBRBACKGROUND));
+    EXPECT_EQ(0u, GetClassLongA(hPalette, GCL_HCURSOR));
+    EXPECT_EQ((DWORD)(WS_POPUP | WS_VISIBLE),
+              GetWindowLongA(hPalette, GWL_STYLE) & (WS_POPUP | WS_VISIBLE | WS_CHILD | WS_BORDER));
+    EXPECT_EQ(0, GetWindowTextLengthA(hPalette));
+
+    NONCLIENTMETRICSA ncm = {};
+    ncm.cbSize = 340;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, 340, &ncm, 0));
+    LOGFONTA lf = {};
+    ASSERT_TRUE(GetObjectA(pPalette->m_font, sizeof lf, &lf));
+    EXPECT_STREQ(ncm.lfMessageFont.lfFaceName, lf.lfFaceName);
+    EXPECT_EQ(ncm.lfMessageFont.lfHeight, lf.lfHeight);
+
+    PALETTEENTRY entries[41] = {};
+    ASSERT_EQ(40u, GetPaletteEntries(pPalette->m_palette, 0, 41, entries));
+    EXPECT_EQ(RGB(entries[35].peRed, entries[35].peGreen, entries[35].peBlue),
+              s_colourTable[35].crColour);
+    PressKey(hPalette, VK_SPACE);
+    EXPECT_FALSE(IsWindow(hPalette));
+    EXPECT_EQ(Log({Opened(RGB(0, 0, 0)), Closed(RGB(0, 0, 0)), Accepted(RGB(0, 0, 0))}), dlg.log);
+}
+
+TEST_F(PickerTest, AutomaticCellStandsForTheDefaultColour) {
+    dlg.m_crColour = kColourDefault;
+    dlg.m_picker.SetAutoCellText("Automatic");
+    dlg.m_picker.SetDialogCellText(nullptr);
+    ASSERT_TRUE(dlg.Open());
+    // The default colour draws as the button face.
+    Image image = CaptureClient(dlg.m_picker.m_hWnd);
+    CRect rcClient;
+    dlg.m_picker.GetClientRect(&rcClient);
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), image.At(rcClient.Width() / 4, rcClient.Height() / 2));
+
+    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    ASSERT_NE(nullptr, pPalette);
+    HWND hPalette = pPalette->m_hWnd;
+    EXPECT_EQ(CELL_AUTO, pPalette->m_nChosen);
+    EXPECT_TRUE(pPalette->m_strDialogCell.IsEmpty());
+    EXPECT_TRUE(pPalette->m_rcDialogCell.IsRectEmpty());
+    EXPECT_FALSE(pPalette->m_rcAutoCell.IsRectEmpty());
+    // The grid starts below the automatic cell.
+    EXPECT_GT(CellRect(pPalette, 0).top, pPalette->m_rcAutoCell.bottom);
+
+    // The chosen automatic cell is lit, with its outline inside.
+    PumpUntilIdle();
+    Image palette = CaptureClient(hPalette);
+    CRect rcAuto = pPalette->m_rcAutoCell;
+    EXPECT_EQ(GetSysColor(COLOR_3DLIGHT), palette.At(rcAuto.left + 3, rcAuto.top + 3));
+
+    PressKey(hPalette, VK_DOWN);
+    EXPECT_EQ(CELL_AUTO, pPalette->m_nHot);
+    PressKey(hPalette, VK_DOWN);
+    PressKey(hPalette, VK_UP);
+    EXPECT_EQ(CELL_AUTO, pPalette->m_nHot);
+    PressKey(hPalette, VK_RETURN);
+    EXPECT_EQ(Log({Opened(kColourDefault), Changed(kColourDefault), Changed(RGB(0, 0, 0)),
+                   Changed(kColourDefault), Closed(kColourDefault), Accepted(kColourDefault)}),
+              dlg.log);
+}
+
+TEST_F(PickerTest, ButtonTextUsesTheLabelColourOrTheDisabledLook) {
+    ASSERT_TRUE(dlg.Open());
+    dlg.m_picker.SetWindowText("Abc");
+    dlg.m_picker.SetFaceColour(RGB(255, 255, 255));
+    dlg.m_picker.SetLabelColour(RGB(0, 0, 255));
+    Image image = CaptureClient(dlg.m_picker.m_hWnd);
+    EXPECT_GT(image.Count(RGB(0, 0, 255)), 5);
+
+    dlg.m_picker.EnableWindow(FALSE);
+    PumpUntilIdle();
+    image = CaptureClient(dlg.m_picker.m_hWnd);
+    EXPECT_EQ(0, image.Count(RGB(0, 0, 255)));
+    CRect rcText;
+    dlg.m_picker.GetClientRect(&rcText);
+    rcText.right = dlg.m_picker.m_rcArrow.left;
+    int nShadow = 0;
+    for (int y = 3; y < rcText.bottom - 3; ++y)
+        for (int x = 3; x < rcText.right - 3; ++x)
+            nShadow += image.At(x, y) == GetSysColor(COLOR_BTNSHADOW);
+    EXPECT_GT(nShadow, 5);
 }
 
 } // namespace
