@@ -7,6 +7,8 @@
 #include <common/wintypes.h>
 #include <vantry.h>
 
+#include "../vantry_api.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -33,9 +35,9 @@ struct SegmentStats {
     double dSpeed;
 };
 
-SegmentStats GetSegmentStats(const Sample& older, const Sample& newer);
+VANTRY_API SegmentStats GetSegmentStats(const Sample& older, const Sample& newer);
 
-class CGraphModel {
+class VANTRY_API CGraphModel {
 public:
     CGraphModel();
     virtual ~CGraphModel();
