@@ -113,7 +113,7 @@ TEST(GraphSeries, ReplaceNeedsEntriesAndClearEmpties) {
     EXPECT_EQ(graph.nRepaints, 2);
 }
 
-TEST(GraphSeries, ChangingTheSeriesForgetsTheHighlight) {
+TEST(GraphSeries, DeletingSamplesForgetsTheHighlightAppendingKeepsIt) {
     TestGraph graph;
     FeedBatch(graph, {Entry{1, 10}, Entry{2, 20}});
     auto highlight = [&] {
@@ -137,9 +137,14 @@ TEST(GraphSeries, ChangingTheSeriesForgetsTheHighlight) {
     DeleteSampleBatch(pBatch);
     expectForgotten();
 
-    highlight(); // appending may move the storage
-    graph.AddValue(4);
-    expectForgotten();
+    // Stored samples never move, however many follow.
+    highlight();
+    for (int i = 0; i < 20000; ++i)
+        graph.AddValue(i);
+    EXPECT_EQ(graph.m_pHighlightOlder, &graph.GetSample(0));
+    EXPECT_EQ(graph.m_pHighlightOlder->value, 3.0);
+    EXPECT_EQ(graph.GetSample(20000).value, 19999.0);
+    EXPECT_LT(graph.m_samples.BytesHeld(), 20001 * sizeof(Sample) + 4096 * sizeof(Sample) + 256);
 }
 
 // Series of values fed at one-second steps, then one drawing's range.

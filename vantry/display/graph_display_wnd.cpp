@@ -4,6 +4,7 @@
 #include "sample_batch.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 IMPLEMENT_DYNAMIC(CGraphDisplayWnd, CDisplayWnd)
 

@@ -46,7 +46,7 @@ double CGraphModel::ModeValue(const Sample& sample) const {
     }
 }
 
-void CGraphModel::Append(double dValue, int32_t nTime, const Sample* pPrevious) {
+bool CGraphModel::Append(double dValue, int32_t nTime, const Sample* pPrevious) {
     Sample sample = {dValue, 0.0, 0.0, nTime};
     if (pPrevious) {
         sample.delta = dValue - pPrevious->value;
@@ -56,24 +56,25 @@ void CGraphModel::Append(double dValue, int32_t nTime, const Sample* pPrevious) 
         if (sample.delta != 0.0 && nSeconds > 0)
             sample.speed = sample.delta / nSeconds;
     }
-    m_samples.push_back(sample);
+    return m_samples.push_back(sample);
 }
 
 void CGraphModel::SeriesChanged() {
-    m_bHighlightActive = FALSE;
-    m_pHighlightOlder = nullptr;
-    m_pHighlightNewer = nullptr;
     m_bRangeDirty = TRUE;
     RequestRepaint();
 }
 
 void CGraphModel::DeleteSamples() {
-    SampleSeries().swap(m_samples);
+    m_samples.clear();
+    m_bHighlightActive = FALSE;
+    m_pHighlightOlder = nullptr;
+    m_pHighlightNewer = nullptr;
 }
 
 void CGraphModel::AddValue(double dValue) {
-    Append(dValue, CurrentTime(), m_samples.empty() ? nullptr : &m_samples.back());
-    SeriesChanged();
+    // Out of memory, the value is dropped and the picture stays as it is.
+    if (Append(dValue, CurrentTime(), m_samples.empty() ? nullptr : &m_samples.back()))
+        SeriesChanged();
 }
 
 void CGraphModel::AddSamples(const SampleBatch* pBatch) {
@@ -86,7 +87,8 @@ void CGraphModel::AddSamples(const SampleBatch* pBatch) {
             bChained = false; // the next entry starts a new chain
             continue;
         }
-        Append((double)pEntry->value, pEntry->time, bChained ? &m_samples.back() : nullptr);
+        if (!Append((double)pEntry->value, pEntry->time, bChained ? &m_samples.back() : nullptr))
+            break; // out of memory: keep what fitted
         bChained = true;
     }
     SeriesChanged();

@@ -8,22 +8,12 @@
 #include <vantry.h>
 
 #include "../vantry_api.h"
+#include "sample_series.h"
 
 #include <cstdint>
-#include <vector>
 
 enum DisplayMode { VALUE = 0, DELTA = 1, SPEED = 2 };
 const int DISPLAY_MODE_COUNT = 3;
-
-struct Sample {
-    double value;
-    double delta; // value minus the previous sample's; 0.0 for the first
-    double speed; // delta per second; 0.0 where it cannot be computed
-    int32_t time; // seconds since 1970-01-01 00:00 UTC
-};
-
-// Oldest first; appended to only, so the storage stays contiguous.
-typedef std::vector<Sample> SampleSeries;
 
 // What the statistics of one plotted segment report.
 struct SegmentStats {
@@ -131,8 +121,8 @@ public:
     BOOL m_bBelowMark;
     BOOL m_bAboveMark;
 
-    // The segment under the mouse in the current picture. Any change of the
-    // series forgets it, so nothing keeps pointing into released samples.
+    // The segment under the mouse in the current picture. Deleting samples
+    // forgets it, so nothing keeps pointing into released storage.
     BOOL m_bHighlightActive;
     const Sample* m_pHighlightOlder;
     const Sample* m_pHighlightNewer;
@@ -145,7 +135,7 @@ protected:
 
 private:
     double ModeValue(const Sample& sample) const;
-    void Append(double dValue, int32_t nTime, const Sample* pPrevious);
+    bool Append(double dValue, int32_t nTime, const Sample* pPrevious);
     void DeleteSamples();
     void SeriesChanged();
 };
