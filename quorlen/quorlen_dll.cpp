@@ -4,6 +4,10 @@
 
 #include "quorlen_dll.h"
 
+#include <quorlen.h>
+
+#include "router_display.h"
+
 extern "C" {
 UINT KXWM_SET_VALUES;
 UINT KXWM_SET_COLORS;
@@ -21,4 +25,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
         KXWM_SET_THROTTLES = RegisterWindowMessageA("KXWM_SET_THROTTLES");
     }
     return TRUE;
+}
+
+extern "C" const CRuntimeClass** GetRouterDisplayClass(const CRuntimeClass** ppClass) {
+    // A null location has nowhere to receive the record; it is handed back.
+    if (ppClass)
+        *ppClass = RUNTIME_CLASS(CRouterDisplay);
+    return ppClass;
 }
