@@ -15,12 +15,6 @@
 
 #include <stdint.h>
 
-#ifdef __cplusplus
-#define QUORLEN_EXTERN_C extern "C"
-#else
-#define QUORLEN_EXTERN_C
-#endif
-
 // Names to register with RegisterWindowMessage; the library registers the
 // same names and exports the numbers in variables of the same names.
 #define KXWM_SET_VALUES_NAME "KXWM_SET_VALUES"
@@ -54,11 +48,9 @@ struct RouterThrottles {
     int32_t nMemRed;
 };
 
-#ifdef __cplusplus
 static_assert(sizeof(RouterLoadValues) == 8, "shared with hosts: 8 bytes");
 static_assert(sizeof(RouterStateColors) == 16, "shared with hosts: 16 bytes");
 static_assert(sizeof(RouterThrottles) == 16, "shared with hosts: 16 bytes");
-#endif
 
 // The class records and message maps are exported as data under their C++
 // names: _ZN14CRouterDisplay19classCRouterDisplayE,
@@ -69,7 +61,8 @@ static_assert(sizeof(RouterThrottles) == 16, "shared with hosts: 16 bytes");
 struct CRuntimeClass;
 
 // Exported by name (C calling convention, undecorated). Stores the address of
-// the router display's class record in *ppClass and returns ppClass.
-QUORLEN_EXTERN_C const CRuntimeClass** GetRouterDisplayClass(const CRuntimeClass** ppClass);
+// the router display's class record in *ppClass and returns ppClass (a null
+// ppClass comes back as it is).
+extern "C" const CRuntimeClass** GetRouterDisplayClass(const CRuntimeClass** ppClass);
 typedef const CRuntimeClass** (*PFN_GET_ROUTER_DISPLAY_CLASS)(const CRuntimeClass** ppClass);
 #endif
