@@ -265,7 +265,7 @@ BOOL CWnd::IsWindowVisible() const {
     return ::IsWindowVisible(m_hWnd);
 }
 void CWnd::Invalidate(BOOL bErase) {
-    // A null handle would invalidate every window on the screen.
+    // A null handle would repaint every window on the screen.
     if (m_hWnd)
         InvalidateRect(m_hWnd, nullptr, bErase);
 }

@@ -13,17 +13,18 @@
 // destroying the window is enough.
 #pragma once
 
-#include <stdint.h>
+#include <cstdint>
 
 // Names to register with RegisterWindowMessage; the library registers the
 // same names and exports the numbers in variables of the same names.
-#define KXWM_SET_VALUES_NAME "KXWM_SET_VALUES"
-#define KXWM_SET_COLORS_NAME "KXWM_SET_COLORS"
-#define KXWM_SET_THROTTLES_NAME "KXWM_SET_THROTTLES"
+constexpr char KXWM_SET_VALUES_NAME[] = "KXWM_SET_VALUES";
+constexpr char KXWM_SET_COLORS_NAME[] = "KXWM_SET_COLORS";
+constexpr char KXWM_SET_THROTTLES_NAME[] = "KXWM_SET_THROTTLES";
 
-// The display's own messages.
-#define RDWM_TRAY_NOTIFY (0x0400 + 100)
-#define RDWM_HIDE_TO_TRAY (0x0400 + 101)
+// The display's own messages: the tray icon's callback, and a request to
+// hide into the tray that a host may send.
+constexpr unsigned int RDWM_TRAY_NOTIFY = 0x0400 + 100;
+constexpr unsigned int RDWM_HIDE_TO_TRAY = 0x0400 + 101;
 
 // LPARAM of KXWM_SET_VALUES: loads in percent, taken as they come.
 struct RouterLoadValues {
