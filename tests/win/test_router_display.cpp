@@ -209,6 +209,19 @@ TEST_F(RouterDisplayTest, MetersLightSegmentsTruncatedInDoublePrecision) {
     EXPECT_EQ(0, LitSegments(Screen(), rcCpu, kGreen));
 }
 
+TEST_F(RouterDisplayTest, ResizingLaysOutAgainWithTheClientSize) {
+    Show(NewDisplay());
+    SetLoads(50, 100);
+    pDisplay->MoveWindow(0, 0, 304, 164); // client 300 x 160: w = 83
+    PumpUntilIdle();
+    Image image = Screen();
+    ExpectText(image, CRect(83, 0, 108, 11), "CPU", kGreen, kBlack);
+    ExpectText(image, CRect(192, 148, 217, 160), "100%", kGreen, kBlack);
+    EXPECT_EQ(22, LitSegments(image, CRect(83, 11, 108, 148), kGreen)); // 45 segments
+    EXPECT_EQ(45, LitSegments(image, CRect(192, 11, 217, 148), kGreen));
+    EXPECT_EQ(kBlack, image.At(60, 50)); // where the CPU meter was
+}
+
 TEST_F(RouterDisplayTest, EachMeterTakesTheColourOfItsOwnState) {
     Show(NewDisplay());
     EXPECT_EQ(1, SetThrottles({50, 80, 60, 90}));
