@@ -1,5 +1,6 @@
 // Load and unload of Quorlen.dll: it joins the host's chain of extension
 // libraries and registers the messages a host drives the router display with.
+// Also the export through which a host gets the display's class record.
 #include <afx/afx.h>
 
 #include "quorlen_dll.h"
@@ -20,9 +21,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
     if (!AfxExtensionModuleEntry(g_quorlenModule, hInstance, dwReason))
         return FALSE;
     if (dwReason == DLL_PROCESS_ATTACH) {
-        KXWM_SET_VALUES = RegisterWindowMessageA("KXWM_SET_VALUES");
-        KXWM_SET_COLORS = RegisterWindowMessageA("KXWM_SET_COLORS");
-        KXWM_SET_THROTTLES = RegisterWindowMessageA("KXWM_SET_THROTTLES");
+        KXWM_SET_VALUES = RegisterWindowMessageA(KXWM_SET_VALUES_NAME);
+        KXWM_SET_COLORS = RegisterWindowMessageA(KXWM_SET_COLORS_NAME);
+        KXWM_SET_THROTTLES = RegisterWindowMessageA(KXWM_SET_THROTTLES_NAME);
     }
     return TRUE;
 }
