@@ -26,10 +26,11 @@ test: native win
 demo: win
 	scripts/demo.sh $(WIN)/bin
 
-bench: bootstrap
+bench: bootstrap win
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVQ_BENCH=ON
 	cmake --build $(BENCH)
 	for b in $(BENCH)/bench/bench_*; do $$b; done
+	scripts/wine-run.sh $(WIN)/bin/bench_graph_display.exe; status=$$?; scripts/wine-down.sh; exit $$status
 
 clean:
 	-scripts/wine-down.sh

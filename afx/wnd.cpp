@@ -316,7 +316,9 @@ BOOL CWnd::IsWindowVisible() const {
     return ::IsWindowVisible(m_hWnd);
 }
 void CWnd::Invalidate(BOOL bErase) {
-    InvalidateRect(m_hWnd, nullptr, bErase);
+    // A null handle would repaint every window on the screen.
+    if (m_hWnd)
+        InvalidateRect(m_hWnd, nullptr, bErase);
 }
 void CWnd::UpdateWindow() {
     ::UpdateWindow(m_hWnd);

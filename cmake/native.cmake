@@ -5,7 +5,7 @@ option(VQ_BENCH "Build the benchmarks instead of the tests" OFF)
 if(VQ_BENCH)
     add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES} ${VANTRY_CORE_SOURCES}
             ${QUORLEN_CORE_SOURCES} ${PICKER_CORE_SOURCES})
-    target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/include)
     add_subdirectory(bench)
     return()
 endif()
@@ -16,7 +16,7 @@ add_link_options(${SANITIZE})
 
 add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES} ${VANTRY_CORE_SOURCES}
             ${QUORLEN_CORE_SOURCES} ${PICKER_CORE_SOURCES})
-target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/include)
 
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

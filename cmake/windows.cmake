@@ -10,6 +10,10 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh)
 # Every module carries its own libgcc/libstdc++ but shares msvcrt, and so the
 # heap: payloads allocated by the host are freed by the libraries.
 add_link_options(-static -Wl,--enable-stdcall-fixup)
+# Doubles are computed as IEEE doubles, as in the native build: the x87
+# unit's wider intermediates would, for example, light one meter segment
+# more for 29 of 100 on 100 segments, or put a graph's pixels elsewhere.
+add_compile_options(-msse2 -mfpmath=sse)
 add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0501)
 
 add_subdirectory(afx)
@@ -21,3 +25,4 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 add_subdirectory(tests/win)
+add_subdirectory(bench/win)

@@ -1,64 +1,58 @@
-// Demo host: loads both libraries as a monitoring program would and reports
-// what it finds through them.
+// Demo host: a live monitor of this machine, built on the libraries the way
+// a monitoring program uses them.
+//
+//   vqhost [--seconds N]
+//
+// Without --seconds it runs until its window is closed.
 #include <afx/afx.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "monitor_frame.h"
 
 namespace {
 
-CString ModuleName(HMODULE hModule) {
-    char szPath[MAX_PATH] = "";
-    GetModuleFileNameA(hModule, szPath, MAX_PATH);
-    const char* pName = strrchr(szPath, '\\');
-    return pName ? pName + 1 : szPath;
-}
+// Longest run a window timer can wait for, in seconds.
+const unsigned long kMaxSeconds = USER_TIMER_MAXIMUM / 1000;
 
-void ReportMenu(UINT nID) {
-    CMenu menu;
-    if (!menu.LoadMenu(nID)) {
-        printf("menu %u: not found\n", nID);
-        return;
-    }
-    HMODULE hModule = AfxFindResourceHandle(MAKEINTRESOURCEA(nID), RT_MENU);
-    CMenu popup = menu.GetSubMenu(0);
-    printf("menu %u (%s):", nID, (const char*)ModuleName(hModule));
-    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
-        CString strItem = popup.GetMenuString(i, MF_BYPOSITION);
-        if (!strItem.IsEmpty())
-            printf(" \"%s\"", (const char*)strItem);
-    }
-    printf("\n");
-}
-
-void ReportMessage(HMODULE hQuorlen, const char* pszName) {
-    const UINT* pnMessage = reinterpret_cast<const UINT*>(GetProcAddress(hQuorlen, pszName));
-    if (pnMessage)
-        printf("%s = 0x%04X\n", pszName, *pnMessage);
-    else
-        printf("%s: not exported\n", pszName);
+// FALSE for anything but no option or "--seconds N" with N from 1 to kMaxSeconds.
+BOOL ParseArguments(int argc, char** argv, UINT& nSeconds) {
+    nSeconds = 0;
+    if (argc == 1)
+        return TRUE;
+    if (argc != 3 || strcmp(argv[1], "--seconds") != 0)
+        return FALSE;
+    char* pEnd = nullptr;
+    unsigned long n = strtoul(argv[2], &pEnd, 10);
+    if (*argv[2] < '0' || *argv[2] > '9' || *pEnd != '\0' || n == 0 || n > kMaxSeconds)
+        return FALSE;
+    nSeconds = (UINT)n;
+    return TRUE;
 }
 
 } // namespace
 
-int main() {
-    HMODULE hVantry = LoadLibraryA("Vantry.dll");
+int main(int argc, char** argv) {
+    UINT nSeconds;
+    if (!ParseArguments(argc, argv, nSeconds)) {
+        fprintf(stderr, "usage: vqhost [--seconds N]   (N from 1 to %lu)\n", kMaxSeconds);
+        return 2;
+    }
     HMODULE hQuorlen = LoadLibraryA("Quorlen.dll");
-    if (!hVantry || !hQuorlen) {
-        fprintf(stderr, "cannot load %s\n", hVantry ? "Quorlen.dll" : "Vantry.dll");
+    if (!hQuorlen) {
+        fprintf(stderr, "cannot load Quorlen.dll\n");
         return 1;
     }
-    // Registered by name, so the host gets the number the library got.
-    printf("_MSG_APP_BAR = 0x%04X\n", RegisterWindowMessageA("_MSG_APP_BAR"));
-    ReportMessage(hQuorlen, "KXWM_SET_VALUES");
-    ReportMessage(hQuorlen, "KXWM_SET_COLORS");
-    ReportMessage(hQuorlen, "KXWM_SET_THROTTLES");
-    ReportMenu(5013);
-    ReportMenu(6000);
-    ReportMenu(6003);
-    CString strPrompt;
-    if (AfxLoadString(8, strPrompt))
-        printf("string 8: \"%s\"\n", (const char*)strPrompt);
+    int nResult = 1;
+    {
+        CMonitorFrame frame;
+        if (frame.Create(hQuorlen, nSeconds))
+            nResult = AfxRunMessageLoop();
+        else
+            fprintf(stderr, "cannot create the router display\n");
+    }
     FreeLibrary(hQuorlen);
-    FreeLibrary(hVantry);
-    return 0;
+    return nResult;
 }

@@ -1,8 +1,13 @@
 // Load and unload of Quorlen.dll: it joins the host's chain of extension
 // libraries and registers the messages a host drives the router display with.
+// Also the export through which a host gets the display's class record.
 #include <afx/afx.h>
 
 #include "quorlen_dll.h"
+
+#include <quorlen.h>
+
+#include "router_display.h"
 
 extern "C" {
 UINT KXWM_SET_VALUES;
@@ -16,9 +21,16 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
     if (!AfxExtensionModuleEntry(g_quorlenModule, hInstance, dwReason))
         return FALSE;
     if (dwReason == DLL_PROCESS_ATTACH) {
-        KXWM_SET_VALUES = RegisterWindowMessageA("KXWM_SET_VALUES");
-        KXWM_SET_COLORS = RegisterWindowMessageA("KXWM_SET_COLORS");
-        KXWM_SET_THROTTLES = RegisterWindowMessageA("KXWM_SET_THROTTLES");
+        KXWM_SET_VALUES = RegisterWindowMessageA(KXWM_SET_VALUES_NAME);
+        KXWM_SET_COLORS = RegisterWindowMessageA(KXWM_SET_COLORS_NAME);
+        KXWM_SET_THROTTLES = RegisterWindowMessageA(KXWM_SET_THROTTLES_NAME);
     }
     return TRUE;
+}
+
+extern "C" const CRuntimeClass** GetRouterDisplayClass(const CRuntimeClass** ppClass) {
+    // A null location has nowhere to receive the record; it is handed back.
+    if (ppClass)
+        *ppClass = RUNTIME_CLASS(CRouterDisplay);
+    return ppClass;
 }

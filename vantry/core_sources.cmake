@@ -1,2 +1,5 @@
 # Full paths: the list is used from the top directory and from the module.
-set(VANTRY_CORE_SOURCES)
+set(VANTRY_CORE_SOURCES
+    ${CMAKE_SOURCE_DIR}/vantry/display/graph_model.cpp
+    ${CMAKE_SOURCE_DIR}/vantry/display/sample_series.cpp
+    ${CMAKE_SOURCE_DIR}/vantry/display/sample_batch.cpp)

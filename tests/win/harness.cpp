@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <cstring>
+#include <malloc.h>
 
 #include <shlwapi.h>
 
@@ -36,6 +37,15 @@ BOOL PostString(HWND hWnd, UINT message, const char* pszText) {
         return TRUE;
     free(pCopy);
     return FALSE;
+}
+
+size_t CrtHeapBytesInUse() {
+    _HEAPINFO info = {};
+    size_t nBytes = 0;
+    while (_heapwalk(&info) == _HEAPOK)
+        if (info._useflag == _USEDENTRY)
+            nBytes += info._size;
+    return nBytes;
 }
 
 int Image::Count(COLORREF cr) const {

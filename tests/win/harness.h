@@ -36,6 +36,10 @@ void PumpFor(DWORD nMilliseconds);
 BOOL PostDouble(HWND hWnd, UINT message, double dValue);
 BOOL PostString(HWND hWnd, UINT message, const char* pszText);
 
+// Bytes in use in the C run-time heap that host and libraries share; a
+// payload that nobody frees shows up here.
+size_t CrtHeapBytesInUse();
+
 // Pixels as COLORREF values (0x00BBGGRR).
 struct Image {
     int cx = 0;

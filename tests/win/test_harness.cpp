@@ -169,3 +169,12 @@ TEST(Harness, ShellCallsGoToTheFakeWhileItLivesAndToTheShellAfterwards) {
 }
 
 } // namespace
+
+TEST(Harness, HeapBytesInUseSeesABlockUntilItIsFreed) {
+    const size_t nBefore = CrtHeapBytesInUse();
+    char* pBlock = static_cast<char*>(malloc(4096));
+    ASSERT_NE(pBlock, nullptr);
+    EXPECT_GE(CrtHeapBytesInUse(), nBefore + 4096);
+    free(pBlock);
+    EXPECT_LT(CrtHeapBytesInUse(), nBefore + 4096);
+}

@@ -250,6 +250,17 @@ TEST_F(WndTest, RegisteredWindowClassIsReusedForTheSameLook) {
     EXPECT_EQ(hArrow, wc.hCursor);
 }
 
+TEST_F(WndTest, InvalidatingAnObjectWithoutAWindowLeavesOtherWindowsAlone) {
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel());
+    wnd.ShowWindow(SW_SHOWNA);
+    ValidateRect(wnd.m_hWnd, nullptr);
+    CWnd windowless;
+    windowless.Invalidate();
+    RECT rc;
+    EXPECT_FALSE(GetUpdateRect(wnd.m_hWnd, &rc, FALSE));
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,158 @@
+// Under Wine: one drawing pass of a graph display with a long and a short
+// series, beside a bare polyline of the same points plus the block copy;
+// and the heap before and after a flood of payload messages.
+#include "../../tests/win/harness.h"
+
+#include <vantry/display/graph_display_wnd.h>
+
+#include <psapi.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double Now() {
+    static LARGE_INTEGER frequency;
+    if (!frequency.QuadPart)
+        QueryPerformanceFrequency(&frequency);
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return (double)counter.QuadPart / frequency.QuadPart;
+}
+
+// Microseconds per call of pass, best of five rounds.
+template <class F> double MicrosecondsPer(int nCalls, F pass) {
+    double dBest = 1e9;
+    for (int nRound = 0; nRound < 5; ++nRound) {
+        double dStart = Now();
+        for (int i = 0; i < nCalls; ++i)
+            pass();
+        double dEach = (Now() - dStart) * 1e6 / nCalls;
+        if (dEach < dBest)
+            dBest = dEach;
+    }
+    return dBest;
+}
+
+// An off-screen image of the display's size and the target it is copied to,
+// as a paint uses them.
+struct PaintTarget {
+    CDC target, image;
+    CBitmap targetBitmap, imageBitmap;
+    PaintTarget(int cx, int cy) {
+        HDC hdcScreen = GetDC(nullptr);
+        target.CreateCompatibleDC(nullptr);
+        image.CreateCompatibleDC(nullptr);
+        targetBitmap.Attach(CreateCompatibleBitmap(hdcScreen, cx, cy));
+        imageBitmap.Attach(CreateCompatibleBitmap(hdcScreen, cx, cy));
+        ReleaseDC(nullptr, hdcScreen);
+        target.SelectObject(&targetBitmap);
+        image.SelectObject(&imageBitmap);
+    }
+};
+
+double DrawingPass(CGraphDisplayWnd* pDisplay, PaintTarget& paint) {
+    RECT rc = {0, 0, 200, 100};
+    return MicrosecondsPer(2000, [&] {
+        paint.image.FillRect(&rc, &pDisplay->m_brBackground);
+        pDisplay->m_bRangeDirty = TRUE; // as after every new sample
+        pDisplay->Draw(&paint.image);
+        paint.target.BitBlt(0, 0, 200, 100, &paint.image, 0, 0, SRCCOPY);
+    });
+}
+
+void BenchDrawing(CGraphDisplayWnd* pDisplay) {
+    PaintTarget paint(200, 100);
+    for (int i = 0; i < 200; ++i)
+        pDisplay->AddValue(i % 37);
+    double dShort = DrawingPass(pDisplay, paint);
+    // In batches: each single value would also ask the window system for a
+    // repaint.
+    SampleBatch batch;
+    std::vector<BatchEntry> entries(5000);
+    for (int i = 0; i < 5000; ++i) {
+        entries[i] = BatchEntry{(uint32_t)(i % 37), i};
+        batch.Add(&entries[i]);
+    }
+    while (pDisplay->GetSampleCount() < 10000000)
+        pDisplay->AddSamples(&batch);
+    double dLong = DrawingPass(pDisplay, paint);
+
+    std::vector<POINT> points(pDisplay->GetPlottedCount());
+    for (int i = 0; i < (int)points.size(); ++i)
+        points[i] = pDisplay->PlotPoint(i);
+    CPen pen(PS_SOLID, 0, pDisplay->m_crGraph);
+    paint.image.SelectObject(&pen);
+    double dBare = MicrosecondsPer(2000, [&] {
+        paint.image.Polyline(points.data(), (int)points.size());
+        paint.target.BitBlt(0, 0, 200, 100, &paint.image, 0, 0, SRCCOPY);
+    });
+    paint.image.SelectObject(GetStockObject(BLACK_PEN));
+    printf("drawing pass, %d points: 200 samples %.1f us, 10 million samples %.1f us "
+           "(ratio %.2f, goal <= 1.1)\n",
+           (int)points.size(), dShort, dLong, dLong / dShort);
+    printf("bare polyline plus block copy %.1f us: pass / bare = %.2f (goal <= 2)\n", dBare,
+           dLong / dBare);
+    pDisplay->ClearSamples();
+}
+
+SIZE_T PrivateBytes() {
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PagefileUsage;
+}
+
+// Posts in rounds, leaving the queue room, as a host feeding live data does.
+void Flood(HWND hWnd, int nMessages, bool bBatches) {
+    for (int nDone = 0; nDone < nMessages;) {
+        for (int i = 0; i < 1000 && nDone < nMessages; ++i, ++nDone) {
+            if (!bBatches) {
+                PostDouble(hWnd, PWM_ADD_VALUE, nDone);
+                continue;
+            }
+            SampleBatch* pBatch = new SampleBatch;
+            for (int k = 0; k < 10; ++k)
+                pBatch->Add(new BatchEntry{(uint32_t)k, nDone});
+            PostMessageA(hWnd, PWM_ADD_SAMPLES, 0, (LPARAM)pBatch);
+        }
+        PumpUntilIdle();
+    }
+}
+
+void BenchPayloads(CGraphDisplayWnd* pDisplay) {
+    HWND hWnd = pDisplay->m_hWnd;
+    Flood(hWnd, 1000, false); // first growth of the heap, not a leak
+    PostMessageA(hWnd, PWM_CLEAR_SAMPLES, 0, 0);
+    PumpUntilIdle();
+    size_t nHeapBefore = CrtHeapBytesInUse();
+    SIZE_T nPrivateBefore = PrivateBytes();
+    Flood(hWnd, 100000, false);
+    Flood(hWnd, 10000, true);
+    int nSamples = pDisplay->GetSampleCount();
+    PostMessageA(hWnd, PWM_CLEAR_SAMPLES, 0, 0);
+    PumpUntilIdle();
+    printf("payloads: %d samples fed; C heap in use %+ld bytes, private bytes %+ld KiB after "
+           "clearing (goal: 0)\n",
+           nSamples, (long)(CrtHeapBytesInUse() - nHeapBefore),
+           (long)(PrivateBytes() - nPrivateBefore) / 1024);
+}
+
+} // namespace
+
+int main() {
+    CWnd parent;
+    parent.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_POPUP, 0, 0, 320, 240, nullptr, nullptr);
+    CGraphDisplayWnd* pDisplay = new CGraphDisplayWnd(&parent);
+    RECT rc = {0, 0, 204, 104};
+    if (!pDisplay->CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0), "Graph display",
+                            WS_CHILD | WS_VISIBLE, rc, &parent, 0)) {
+        puts("cannot create the display");
+        return 1;
+    }
+    BenchDrawing(pDisplay);
+    BenchPayloads(pDisplay);
+    parent.DestroyWindow();
+    return 0;
+}

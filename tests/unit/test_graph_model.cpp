@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+
+#include "vantry/display/graph_model.h"
+#include "vantry/display/sample_batch.h"
+#include "common/time_text.h"
+
+namespace {
+
+class TestGraph : public CGraphModel {
+public:
+    int nRepaints = 0;
+    int32_t nNow = 1000;
+
+protected:
+    void RequestRepaint() override { ++nRepaints; }
+    int32_t CurrentTime() const override { return nNow; }
+};
+
+struct Entry {
+    uint32_t value;
+    int32_t time;
+};
+
+// A batch as a host builds it; nullopt stands for a null entry.
+SampleBatch* MakeBatch(std::initializer_list<std::optional<Entry>> entries) {
+    SampleBatch* pBatch = new SampleBatch;
+    for (const auto& entry : entries)
+        pBatch->Add(entry ? new BatchEntry{entry->value, entry->time} : nullptr);
+    return pBatch;
+}
+
+void FeedBatch(CGraphModel& graph, std::initializer_list<std::optional<Entry>> entries) {
+    SampleBatch* pBatch = MakeBatch(entries);
+    graph.AddSamples(pBatch);
+    DeleteSampleBatch(pBatch);
+}
+
+void ExpectSample(const Sample& s, double value, double delta, double speed, int32_t time) {
+    EXPECT_EQ(s.value, value);
+    EXPECT_EQ(s.delta, delta);
+    EXPECT_EQ(s.speed, speed);
+    EXPECT_EQ(s.time, time);
+}
+
+TEST(GraphSeries, BatchChainsDeltasAndSpeedsAndRestartsAfterANullEntry) {
+    TestGraph graph;
+    FeedBatch(graph,
+              {Entry{10, 100}, Entry{20, 110}, std::nullopt, Entry{25, 130}, Entry{40, 140}});
+    ASSERT_EQ(graph.GetSampleCount(), 4);
+    ExpectSample(graph.GetSample(0), 10, 0, 0, 100);
+    ExpectSample(graph.GetSample(1), 20, 10, 1, 110);
+    ExpectSample(graph.GetSample(2), 25, 0, 0, 130);
+    ExpectSample(graph.GetSample(3), 40, 15, 1.5, 140);
+    EXPECT_EQ(graph.nRepaints, 1);
+
+    // A later batch continues from the newest sample; values are unsigned.
+    FeedBatch(graph, {Entry{4294967295u, 150}});
+    ExpectSample(graph.GetSample(4), 4294967295.0, 4294967255.0, 4294967255.0 / 10, 150);
+}
+
+TEST(GraphSeries, AddValueStampsNowAndComputesSpeedOnlyForwardInTime) {
+    struct Step {
+        double value;
+        int32_t now;
+        double delta;
+        double speed;
+    } steps[] = {
+        {5, 1000, 0, 0},  // no predecessor
+        {8, 1000, 3, 0},  // same second
+        {8, 1004, 0, 0},  // equal value
+        {2, 990, -6, 0},  // clock went back
+        {12, 995, 10, 2}, // forward again
+    };
+    TestGraph graph;
+    for (const Step& step : steps) {
+        graph.nNow = step.now;
+        graph.AddValue(step.value);
+        ExpectSample(graph.GetSample(graph.GetSampleCount() - 1), step.value, step.delta,
+                     step.speed, step.now);
+    }
+    EXPECT_EQ(graph.nRepaints, 5);
+}
+
+TEST(GraphSeries, ReplaceNeedsEntriesAndClearEmpties) {
+    TestGraph graph;
+    FeedBatch(graph, {Entry{1, 10}, Entry{2, 20}});
+    graph.nRepaints = 0;
+
+    SampleBatch* pEmpty = MakeBatch({});
+    graph.ReplaceSamples(pEmpty);
+    DeleteSampleBatch(pEmpty);
+    graph.ReplaceSamples(nullptr);
+    graph.AddSamples(nullptr);
+    EXPECT_EQ(graph.GetSampleCount(), 2);
+    EXPECT_EQ(graph.nRepaints, 0);
+
+    SampleBatch* pBatch = MakeBatch({Entry{7, 30}, Entry{9, 31}});
+    graph.ReplaceSamples(pBatch);
+    DeleteSampleBatch(pBatch);
+    ASSERT_EQ(graph.GetSampleCount(), 2);
+    ExpectSample(graph.GetSample(0), 7, 0, 0, 30); // no predecessor after replacing
+    EXPECT_EQ(graph.nRepaints, 1);
+
+    graph.m_bRangeDirty = FALSE;
+    graph.ClearSamples();
+    EXPECT_EQ(graph.GetSampleCount(), 0);
+    EXPECT_TRUE(graph.m_bRangeDirty);
+    EXPECT_EQ(graph.nRepaints, 2);
+}
+
+TEST(GraphSeries, DeletingSamplesForgetsTheHighlightAppendingKeepsIt) {
+    TestGraph graph;
+    FeedBatch(graph, {Entry{1, 10}, Entry{2, 20}});
+    auto highlight = [&] {
+        graph.m_bHighlightActive = TRUE;
+        graph.m_pHighlightOlder = &graph.GetSample(0);
+        graph.m_pHighlightNewer = &graph.GetSample(1);
+    };
+    auto expectForgotten = [&] {
+        EXPECT_FALSE(graph.m_bHighlightActive);
+        EXPECT_EQ(graph.m_pHighlightOlder, nullptr);
+        EXPECT_EQ(graph.m_pHighlightNewer, nullptr);
+    };
+    highlight();
+    graph.ClearSamples();
+    expectForgotten();
+
+    FeedBatch(graph, {Entry{1, 10}, Entry{2, 20}});
+    highlight();
+    SampleBatch* pBatch = MakeBatch({Entry{3, 30}});
+    graph.ReplaceSamples(pBatch);
+    DeleteSampleBatch(pBatch);
+    expectForgotten();
+
+    // Stored samples never move, however many follow.
+    highlight();
+    for (int i = 0; i < 20000; ++i)
+        graph.AddValue(i);
+    EXPECT_EQ(graph.m_pHighlightOlder, &graph.GetSample(0));
+    EXPECT_EQ(graph.m_pHighlightOlder->value, 3.0);
+    EXPECT_EQ(graph.GetSample(20000).value, 19999.0);
+    EXPECT_LT(graph.m_samples.BytesHeld(), 20001 * sizeof(Sample) + 4096 * sizeof(Sample) + 256);
+}
+
+// Series of values fed at one-second steps, then one drawing's range.
+TestGraph& Feed(TestGraph& graph, std::initializer_list<double> values) {
+    for (double v : values) {
+        graph.AddValue(v);
+        ++graph.nNow;
+    }
+    return graph;
+}
+
+TEST(GraphRange, AutomaticRanges) {
+    TestGraph empty;
+    empty.RecomputeRange();
+    EXPECT_EQ(empty.GetRangeLow(VALUE), 0.0);
+    EXPECT_EQ(empty.GetRangeHigh(VALUE), 1.0);
+    EXPECT_FALSE(empty.m_bRangeDirty);
+
+    TestGraph flat;
+    Feed(flat, {5, 5, 5}).RecomputeRange();
+    EXPECT_EQ(flat.GetRangeLow(VALUE), 4.0);
+    EXPECT_EQ(flat.GetRangeHigh(VALUE), 6.0);
+
+    TestGraph speeds;
+    Feed(speeds, {0, 10, 40}).SetMode(SPEED);
+    speeds.RecomputeRange();
+    EXPECT_EQ(speeds.GetRangeLow(SPEED), 0.0);
+    EXPECT_EQ(speeds.GetRangeHigh(SPEED), 30.0);
+    EXPECT_EQ(speeds.GetRangeHigh(VALUE), 0.0); // other modes untouched
+}
+
+TEST(GraphRange, OnlyTheNewestVisiblePlusOneSamplesCount) {
+    TestGraph graph;
+    for (int i = 0; i < 150; ++i)
+        graph.AddValue(i == 48 ? -1000 : i == 49 ? -500 : 10);
+    graph.m_nVisible = 100;
+    graph.RecomputeRange();
+    // Index 49 is the 101st newest of 150; index 48 lies outside.
+    EXPECT_EQ(graph.GetRangeLow(VALUE), -500.0);
+    EXPECT_EQ(graph.GetRangeHigh(VALUE), 10.0);
+}
+
+TEST(GraphRange, KeptMarksOnlyMoveOutwards) {
+    TestGraph graph;
+    graph.SetKeepMarks(VALUE, FALSE, TRUE);
+    graph.RecomputeRange(); // first drawing of the empty series: 0..1
+    Feed(graph, {0.25, 0.5});
+    graph.RecomputeRange();
+    EXPECT_EQ(graph.GetRangeHigh(VALUE), 1.0);
+    EXPECT_EQ(graph.GetRangeLow(VALUE), 0.25);
+
+    Feed(graph, {3});
+    graph.RecomputeRange();
+    EXPECT_EQ(graph.GetRangeHigh(VALUE), 3.0);
+}
+
+TEST(GraphRange, ManualRangeIgnoreRulesAndWidening) {
+    TestGraph graph;
+    graph.SetManualRange(VALUE, 10, 20); // ignored while automatic
+    EXPECT_EQ(graph.GetRangeHigh(VALUE), 0.0);
+    EXPECT_EQ(graph.nRepaints, 0);
+
+    graph.SetAutoScale(VALUE, FALSE);
+    EXPECT_EQ(graph.nRepaints, 0);       // turning automatic scaling off repaints nothing
+    graph.SetManualRange(VALUE, 20, 10); // low above high
+    EXPECT_EQ(graph.GetRangeHigh(VALUE), 0.0);
+
+    graph.SetManualRange(VALUE, 10, 20);
+    EXPECT_EQ(graph.nRepaints, 1);
+    graph.SetManualRange(VALUE, 10, 20); // unchanged
+    EXPECT_EQ(graph.nRepaints, 1);
+
+    Feed(graph, {500});
+    graph.RecomputeRange();
+    EXPECT_EQ(graph.GetRangeLow(VALUE), 10.0);
+    EXPECT_EQ(graph.GetRangeHigh(VALUE), 20.0);
+
+    graph.SetManualRange(VALUE, 7, 7); // accepted, widened when next ranged
+    graph.RecomputeRange();
+    EXPECT_EQ(graph.GetRangeLow(VALUE), 6.0);
+    EXPECT_EQ(graph.GetRangeHigh(VALUE), 8.0);
+}
+
+TEST(GraphState, SettersRepaintOnlyOnChange) {
+    TestGraph graph;
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int nRepaints;
+        bool bDirties;
+    } cases[] = {
+        {"same mode", [&] { graph.SetMode(VALUE); }, 0, false},
+        {"new mode", [&] { graph.SetMode(DELTA); }, 1, true},
+        {"same X scale", [&] { graph.SetXScale(2); }, 0, false},
+        {"X scale 0 refused", [&] { graph.SetXScale(0); }, 0, false},
+        {"X scale -3 refused", [&] { graph.SetXScale(-3); }, 0, false},
+        {"new X scale", [&] { graph.SetXScale(3); }, 1, true},
+        {"same keep flags", [&] { graph.SetKeepMarks(VALUE, FALSE, FALSE); }, 0, false},
+        {"new keep flags", [&] { graph.SetKeepMarks(VALUE, TRUE, FALSE); }, 1, true},
+        {"alarm value while off", [&] { graph.SetLowAlarm(VALUE, 3); }, 0, false},
+        {"alarm flags", [&] { graph.SetAlarmFlags(VALUE, TRUE, FALSE); }, 1, false},
+        {"same alarm flags", [&] { graph.SetAlarmFlags(VALUE, TRUE, FALSE); }, 0, false},
+        {"alarm value while on", [&] { graph.SetLowAlarm(VALUE, 4); }, 1, false},
+        {"other alarm value while off", [&] { graph.SetHighAlarm(VALUE, 9); }, 0, false},
+        {"unit", [&] { graph.SetUnit("bytes"); }, 1, false},
+        {"automatic on again", [&] { graph.SetAutoScale(DELTA, TRUE); }, 0, false},
+    };
+    for (const Case& c : cases) {
+        graph.nRepaints = 0;
+        graph.m_bRangeDirty = FALSE;
+        c.change();
+        EXPECT_EQ(graph.nRepaints, c.nRepaints) << c.name;
+        EXPECT_EQ(graph.m_bRangeDirty, c.bDirties ? TRUE : FALSE) << c.name;
+    }
+    EXPECT_EQ(graph.GetXScale(), 3);
+    EXPECT_EQ(graph.GetLowAlarm(VALUE), 4.0);
+    EXPECT_EQ(graph.GetHighAlarm(VALUE), 9.0);
+    EXPECT_STREQ(graph.GetUnit(), "bytes");
+}
+
+TEST(GraphState, AlarmMarksShownOnlyStrictlyInsideTheRange) {
+    struct Case {
+        BOOL bLowOn, bHighOn;
+        double lo, hi;
+        BOOL bLowShown, bHighShown;
+    } cases[] = {
+        {FALSE, FALSE, 20, 80, FALSE, FALSE}, {TRUE, TRUE, 20, 80, TRUE, TRUE},
+        {TRUE, TRUE, 80, 20, FALSE, FALSE}, // crossed: none
+        {TRUE, TRUE, 50, 50, FALSE, FALSE}, // equal: none
+        {TRUE, FALSE, 80, 20, TRUE, FALSE}, // only one on: no cross check
+        {TRUE, TRUE, 0, 100, FALSE, FALSE}, // on the range ends
+        {FALSE, TRUE, 20, 150, FALSE, FALSE}, {TRUE, FALSE, -5, 80, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        TestGraph graph;
+        graph.m_dRangeLow[VALUE] = 0;
+        graph.m_dRangeHigh[VALUE] = 100;
+        graph.SetAlarmFlags(VALUE, c.bLowOn, c.bHighOn);
+        graph.SetLowAlarm(VALUE, c.lo);
+        graph.SetHighAlarm(VALUE, c.hi);
+        BOOL bLow = -1, bHigh = -1;
+        graph.GetShownAlarms(bLow, bHigh);
+        EXPECT_EQ(bLow, c.bLowShown) << c.lo << ".." << c.hi;
+        EXPECT_EQ(bHigh, c.bHighShown) << c.lo << ".." << c.hi;
+    }
+}
+
+TEST(GraphState, TextsOfStatisticsAndHistoryRows) {
+    TestGraph graph;
+    FeedBatch(graph, {Entry{10, 100}, Entry{23, 104}});
+    SegmentStats stats = GetSegmentStats(graph.GetSample(0), graph.GetSample(1));
+    EXPECT_EQ(stats.nStartTime, 100);
+    EXPECT_EQ(stats.nStopTime, 104);
+    EXPECT_EQ(stats.dFromValue, 10.0);
+    EXPECT_EQ(stats.dToValue, 23.0);
+    EXPECT_EQ(stats.dDelta, 13.0);
+    EXPECT_EQ(stats.dSpeed, 3.25);
+
+    EXPECT_STREQ(graph.NumberText(12.7), "13");
+    CString row[4];
+    graph.GetHistoryRow(1, row);
+    EXPECT_STREQ(row[0], TimeText(104));
+    EXPECT_STREQ(row[1], "23");
+    EXPECT_STREQ(row[2], "13");
+    EXPECT_STREQ(row[3], "3");
+}
+
+TEST(GraphGeometry, LayoutOfTheClientArea) {
+    TestGraph graph;
+    graph.LayOut(RECT{0, 12, 200, 88}, 5, 11); // narrow unit: 12 columns
+    EXPECT_EQ(graph.m_cxLabel, 12);
+    auto expectRect = [](const RECT& rc, RECT expected, const char* name) {
+        EXPECT_EQ(rc.left, expected.left) << name;
+        EXPECT_EQ(rc.top, expected.top) << name;
+        EXPECT_EQ(rc.right, expected.right) << name;
+        EXPECT_EQ(rc.bottom, expected.bottom) << name;
+    };
+    expectRect(graph.m_rcTopLabel, {16, 13, 198, 24}, "top label");
+    expectRect(graph.m_rcBottomLabel, {16, 76, 198, 87}, "bottom label");
+    expectRect(graph.m_rcGraph, {15, 25, 198, 74}, "graph");
+    expectRect(graph.m_rcValueButton, {170, 78, 178, 86}, "V");
+    expectRect(graph.m_rcDeltaButton, {180, 78, 188, 86}, "D");
+    expectRect(graph.m_rcSpeedButton, {190, 78, 198, 86}, "S");
+    EXPECT_EQ(graph.m_nVisible, 183 / 2);
+
+    graph.LayOut(RECT{0, 0, 200, 100}, 30, 11);
+    EXPECT_EQ(graph.m_cxLabel, 30);
+    EXPECT_EQ(graph.m_rcGraph.left, 33);
+}
+
+TEST(GraphGeometry, PlottedPointsAndManualClamping) {
+    TestGraph graph;
+    graph.LayOut(RECT{0, 0, 100, 100}, 0, 11); // graph 15..98 x 13..86
+    Feed(graph, {0, 50, 100});
+    graph.UpdateScale();
+    EXPECT_EQ(graph.ValueToPixel(0), 86);   // lowest on the bottom edge
+    EXPECT_EQ(graph.ValueToPixel(100), 13); // highest on the top edge
+    EXPECT_EQ(graph.PlotPoint(0).x, 97);
+    EXPECT_EQ(graph.PlotPoint(1).x, 95);
+    EXPECT_EQ(graph.PlotPoint(1).y, 86 - (int)(50 * 0.73));
+    EXPECT_FALSE(graph.m_bAboveMark || graph.m_bBelowMark);
+
+    graph.SetAutoScale(VALUE, FALSE);
+    graph.SetManualRange(VALUE, 20, 60);
+    graph.UpdateScale();
+    EXPECT_EQ(graph.PlotPoint(0).y, 13);
+    EXPECT_TRUE(graph.m_bAboveMark);
+    EXPECT_FALSE(graph.m_bBelowMark);
+    EXPECT_EQ(graph.PlotPoint(2).y, 86);
+    EXPECT_TRUE(graph.m_bBelowMark);
+
+    // A picture narrower than its frame plots nothing; a huge value stays
+    // a defined pixel.
+    graph.LayOut(RECT{0, 0, 10, 100}, 0, 11);
+    EXPECT_EQ(graph.GetPlottedCount(), 0);
+    graph.SetAutoScale(VALUE, TRUE);
+    EXPECT_LT(graph.ValueToPixel(DBL_MAX), graph.m_rcGraph.top);
+}
+
+TEST(SampleBatchRelease, FreesEntriesBufferAndObjectAlsoWhenEmpty) {
+    static int nDestroyed;
+    struct WatchedBatch : SampleBatch {
+        ~WatchedBatch() override {
+            EXPECT_EQ(m_pData, nullptr);
+            EXPECT_EQ(m_nSize, 0);
+            EXPECT_EQ(m_nMaxSize, 0);
+            ++nDestroyed;
+        }
+    };
+    nDestroyed = 0;
+    WatchedBatch* pFull = new WatchedBatch;
+    pFull->Add(new BatchEntry{1, 2});
+    pFull->Add(nullptr);
+    DeleteSampleBatch(pFull); // the entries would show up as leaks
+    DeleteSampleBatch(new WatchedBatch);
+    DeleteSampleBatch(nullptr);
+    EXPECT_EQ(nDestroyed, 2);
+}
+
+} // namespace

@@ -1,0 +1,373 @@
+// The router display as a host drives it: created through its exported class
+// record, fed with the registered messages (numbers the host registers
+// itself), checked by what the screen shows.
+#include "harness.h"
+
+#include <quorlen.h>
+
+#include <climits>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const COLORREF kGreen = RGB(0, 255, 0);
+const COLORREF kYellow = RGB(255, 255, 0);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kUnlit = RGB(50, 50, 50);
+
+// Client 200 x 100 (the display adds a 2-pixel client edge): w = 50, CPU
+// column 50..75, MEM column 126..151, meters from y 11 to 88.
+const CRect kCpuCaption(50, 0, 75, 11);
+const CRect kCpuValue(50, 88, 75, 100);
+const CRect kMemCaption(126, 0, 151, 11);
+const CRect kMemValue(126, 88, 151, 100);
+const CRect kCpuMeter(50, 11, 75, 88);
+const CRect kMemMeter(126, 11, 151, 88);
+
+class RouterDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(nullptr, quorlen.Handle());
+        pfnGetClass = reinterpret_cast<PFN_GET_ROUTER_DISPLAY_CLASS>(reinterpret_cast<void (*)()>(
+            GetProcAddress(quorlen.Handle(), "GetRouterDisplayClass")));
+        ASSERT_NE(nullptr, pfnGetClass);
+    }
+    void TearDown() override {
+        if (pDisplay)
+            pDisplay->DestroyWindow();
+        PumpUntilIdle();
+    }
+
+    // A display object as the class record creates it, without a window.
+    CWnd* NewDisplay() {
+        const CRuntimeClass* pClass = nullptr;
+        pfnGetClass(&pClass);
+        CObject* pObject = pClass ? pClass->CreateObject() : nullptr;
+        return pObject && pObject->IsKindOf(RUNTIME_CLASS(CWnd)) ? static_cast<CWnd*>(pObject)
+                                                                 : nullptr;
+    }
+
+    // Creates the window of pNew with the given client size, registered in
+    // the host's variable pDisplay, and lets it paint.
+    void Show(CWnd* pNew, int cx = 200, int cy = 100) {
+        ASSERT_NE(nullptr, pNew);
+        pDisplay = pNew;
+        ASSERT_TRUE(pNew->CreateEx(0, nullptr, "core1", WS_POPUP | WS_VISIBLE, 0, 0, cx + 4, cy + 4,
+                                   nullptr, nullptr, &pDisplay));
+        CRect rc;
+        pDisplay->GetClientRect(&rc);
+        ASSERT_EQ(CRect(0, 0, cx, cy), rc);
+        PumpUntilIdle();
+    }
+
+    LRESULT Send(LPCSTR lpszMessage, const void* pRecord) {
+        return pDisplay->SendMessage(RegisterWindowMessageA(lpszMessage), 0,
+                                     reinterpret_cast<LPARAM>(pRecord));
+    }
+    LRESULT SetLoads(int nCpu, int nMem) {
+        RouterLoadValues values = {nCpu, nMem};
+        LRESULT lResult = Send(KXWM_SET_VALUES_NAME, &values);
+        PumpUntilIdle();
+        return lResult;
+    }
+    LRESULT SetThrottles(RouterThrottles throttles) {
+        LRESULT lResult = Send(KXWM_SET_THROTTLES_NAME, &throttles);
+        PumpUntilIdle();
+        return lResult;
+    }
+    LRESULT SetColors(RouterStateColors colors) {
+        LRESULT lResult = Send(KXWM_SET_COLORS_NAME, &colors);
+        PumpUntilIdle();
+        return lResult;
+    }
+    Image Screen() const { return CaptureClient(pDisplay->m_hWnd); }
+
+    LoadedLibrary quorlen{"Quorlen.dll"};
+    PFN_GET_ROUTER_DISPLAY_CLASS pfnGetClass = nullptr;
+    CWnd* pDisplay = nullptr; // the host's variable
+};
+
+// The pixels of rc in image and in a picture of text drawn the way the
+// display promises: Tahoma of height -10, centred at the top of rc, opaque
+// on the background colour.
+void ExpectText(const Image& image, const CRect& rc, LPCSTR lpszText, COLORREF crText,
+                COLORREF crBack) {
+    Image expected = RenderToImage(image.cx, image.cy, [&](CDC& dc) {
+        CRect rcAll(0, 0, image.cx, image.cy);
+        dc.FillSolidRect(&rcAll, crBack);
+        CFont font;
+        font.CreateFont(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
+        HGDIOBJ hOld = dc.SelectObject(&font);
+        dc.SetTextColor(crText);
+        dc.SetBkColor(crBack);
+        CRect rcText = rc;
+        dc.DrawText(lpszText, -1, &rcText, DT_CENTER);
+        dc.SelectObject(hOld);
+    });
+    int nMismatches = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            nMismatches += image.At(x, y) != expected.At(x, y);
+    EXPECT_EQ(0, nMismatches) << "\"" << lpszText << "\"";
+    EXPECT_GT(expected.Count(crText), 0) << "\"" << lpszText << "\" draws nothing";
+}
+
+// Lit segments of a meter, counted by their bottom rows from the bottom up;
+// every segment below them must be lit and every one above unlit.
+int LitSegments(const Image& image, const CRect& rcMeter, COLORREF crLit) {
+    int nSegments = rcMeter.Height() / 3;
+    int nLit = 0;
+    for (int i = 0; i < nSegments; ++i) {
+        int y = rcMeter.bottom - 1 - 3 * i;
+        COLORREF cr = image.At(rcMeter.left + 12, y);
+        if (cr == crLit && nLit == i)
+            ++nLit;
+        else
+            EXPECT_EQ(kUnlit, cr) << "segment " << i;
+        EXPECT_EQ(kBlack, image.At(rcMeter.left, y - 2)) << "gap of segment " << i;
+    }
+    return nLit;
+}
+
+TEST_F(RouterDisplayTest, ClassRecordsAreExportedAndCreateTheirObjects) {
+    const CRuntimeClass* pClass = nullptr;
+    EXPECT_EQ(&pClass, pfnGetClass(&pClass));
+    EXPECT_EQ(nullptr, pfnGetClass(nullptr));
+    ASSERT_NE(nullptr, pClass);
+    EXPECT_EQ(pClass,
+              quorlen.Export<const CRuntimeClass>("_ZN14CRouterDisplay19classCRouterDisplayE"));
+    const CRuntimeClass* pMeterClass =
+        quorlen.Export<const CRuntimeClass>("_ZN10CCoolMeter15classCCoolMeterE");
+    ASSERT_NE(nullptr, pMeterClass);
+
+    const struct {
+        const CRuntimeClass* pClass;
+        const char* pszName;
+        const char* pszMap;
+    } records[] = {{pClass, "CRouterDisplay", "_ZN14CRouterDisplay10messageMapE"},
+                   {pMeterClass, "CCoolMeter", "_ZN10CCoolMeter10messageMapE"}};
+    for (const auto& r : records) {
+        EXPECT_STREQ(r.pszName, r.pClass->m_lpszClassName);
+        EXPECT_EQ(0xFFFFu, r.pClass->m_wSchema);
+        EXPECT_GT(r.pClass->m_nObjectSize, (int32_t)sizeof(CWnd));
+        EXPECT_EQ(RUNTIME_CLASS(CWnd), r.pClass->m_pBaseClass);
+        const AFX_MSGMAP* pMap = quorlen.Export<const AFX_MSGMAP>(r.pszMap);
+        ASSERT_NE(nullptr, pMap) << r.pszMap;
+        EXPECT_EQ(&CWnd::messageMap, pMap->pBaseMap);
+        CObject* pObject = r.pClass->CreateObject();
+        ASSERT_NE(nullptr, pObject);
+        EXPECT_EQ(r.pClass, pObject->GetRuntimeClass());
+        EXPECT_EQ(pMap, static_cast<CWnd*>(pObject)->GetMessageMap());
+        delete pObject; // never had a window
+    }
+}
+
+TEST_F(RouterDisplayTest, FreshDisplayShowsEmptyMetersAndZeroLoadsInGreenOnBlack) {
+    Show(NewDisplay());
+    EXPECT_TRUE(pDisplay->GetExStyle() & WS_EX_CLIENTEDGE);
+    Image image = Screen();
+    ExpectText(image, kCpuCaption, "CPU", kGreen, kBlack);
+    ExpectText(image, kMemCaption, "MEM", kGreen, kBlack);
+    ExpectText(image, kCpuValue, "0%", kGreen, kBlack);
+    ExpectText(image, kMemValue, "0%", kGreen, kBlack);
+    EXPECT_EQ(0, LitSegments(image, kCpuMeter, kGreen));
+    EXPECT_EQ(0, LitSegments(image, kMemMeter, kGreen));
+    EXPECT_EQ(kBlack, image.At(10, 50));
+    EXPECT_EQ(kBlack, image.At(100, 50));
+    EXPECT_EQ(kBlack, image.At(190, 99));
+}
+
+TEST_F(RouterDisplayTest, LoadsAreDrawnAsSentAndMetersClampThem) {
+    Show(NewDisplay());
+    EXPECT_EQ(1, SetLoads(150, 50));
+    Image image = Screen();
+    ExpectText(image, kCpuValue, "150%", kGreen, kBlack);
+    ExpectText(image, kMemValue, "50%", kGreen, kBlack);
+    EXPECT_EQ(25, LitSegments(image, kCpuMeter, kGreen)); // 77 rows: 25 segments, all lit
+    EXPECT_EQ(12, LitSegments(image, kMemMeter, kGreen));
+
+    EXPECT_EQ(1, SetLoads(INT_MIN, INT_MAX));
+    image = Screen();
+    ExpectText(image, kCpuValue, "-2147483648%", kGreen, kBlack);
+    EXPECT_EQ(0, LitSegments(image, kCpuMeter, kGreen));
+    EXPECT_EQ(25, LitSegments(image, kMemMeter, kRed)); // the default red throttle is reached
+}
+
+TEST_F(RouterDisplayTest, MetersLightSegmentsTruncatedInDoublePrecision) {
+    Show(NewDisplay(), 200, 323); // meters 300 rows high: 100 segments
+    SetLoads(29, 3);
+    Image image = Screen();
+    CRect rcCpu(50, 11, 75, 311);
+    CRect rcMem(126, 11, 151, 311);
+    EXPECT_EQ(28, LitSegments(image, rcCpu, kGreen));
+    EXPECT_EQ(3, LitSegments(image, rcMem, kGreen));
+    SetLoads(0, 0); // a drop to the minimum empties the meter
+    EXPECT_EQ(0, LitSegments(Screen(), rcCpu, kGreen));
+}
+
+TEST_F(RouterDisplayTest, ResizingLaysOutAgainWithTheClientSize) {
+    Show(NewDisplay());
+    SetLoads(50, 100);
+    pDisplay->MoveWindow(0, 0, 304, 164); // client 300 x 160: w = 83
+    PumpUntilIdle();
+    Image image = Screen();
+    ExpectText(image, CRect(83, 0, 108, 11), "CPU", kGreen, kBlack);
+    ExpectText(image, CRect(192, 148, 217, 160), "100%", kGreen, kBlack);
+    EXPECT_EQ(22, LitSegments(image, CRect(83, 11, 108, 148), kGreen)); // 45 segments
+    EXPECT_EQ(45, LitSegments(image, CRect(192, 11, 217, 148), kGreen));
+    EXPECT_EQ(kBlack, image.At(60, 50)); // where the CPU meter was
+}
+
+TEST_F(RouterDisplayTest, EachMeterTakesTheColourOfItsOwnState) {
+    Show(NewDisplay());
+    EXPECT_EQ(1, SetThrottles({50, 80, 60, 90}));
+    SetLoads(80, 59);
+    Image image = Screen();
+    EXPECT_EQ(20, LitSegments(image, kCpuMeter, kRed)); // 80 reaches 80
+    EXPECT_EQ(14, LitSegments(image, kMemMeter, kGreen));
+    ExpectText(image, kCpuCaption, "CPU", kRed, kBlack);
+    ExpectText(image, kMemValue, "59%", kGreen, kBlack);
+
+    SetLoads(79, 60);
+    image = Screen();
+    EXPECT_EQ(19, LitSegments(image, kCpuMeter, kYellow));
+    EXPECT_EQ(15, LitSegments(image, kMemMeter, kYellow));
+    ExpectText(image, kMemCaption, "MEM", kYellow, kBlack);
+
+    // A red throttle below the yellow one: Yellow is never shown.
+    SetThrottles({70, 40, 60, 90});
+    EXPECT_EQ(19, LitSegments(Screen(), kCpuMeter, kRed));
+    SetLoads(30, 60);
+    EXPECT_EQ(7, LitSegments(Screen(), kCpuMeter, kGreen));
+}
+
+TEST_F(RouterDisplayTest, NewStateColoursWaitForTheNextEvaluationButTheBackgroundDoesNot) {
+    Show(NewDisplay());
+    SetThrottles({50, 80, 60, 90});
+    SetLoads(90, 10);
+    const COLORREF crNewRed = RGB(200, 0, 100);
+    const COLORREF crNewNormal = RGB(0, 0, 255);
+    const COLORREF crGrey = RGB(64, 64, 64);
+    EXPECT_EQ(1, SetColors({crNewNormal, RGB(1, 2, 3), crNewRed, crGrey}));
+    Image image = Screen();
+    EXPECT_EQ(crGrey, image.At(10, 50));
+    EXPECT_EQ(crGrey, image.At(190, 99));
+    EXPECT_EQ(22, LitSegments(image, kCpuMeter, kRed));
+    EXPECT_EQ(2, LitSegments(image, kMemMeter, kGreen));
+    ExpectText(image, kCpuValue, "90%", kRed, crGrey);
+    ExpectText(image, kMemCaption, "MEM", kGreen, crGrey);
+
+    SetLoads(90, 10);
+    image = Screen();
+    EXPECT_EQ(22, LitSegments(image, kCpuMeter, crNewRed));
+    EXPECT_EQ(2, LitSegments(image, kMemMeter, crNewNormal));
+    ExpectText(image, kCpuCaption, "CPU", crNewRed, crGrey);
+}
+
+TEST_F(RouterDisplayTest, NullRecordsAreIgnoredAndChangeNothing) {
+    Show(NewDisplay());
+    SetLoads(42, 7);
+    Image before = Screen();
+    const char* names[] = {KXWM_SET_VALUES_NAME, KXWM_SET_COLORS_NAME, KXWM_SET_THROTTLES_NAME};
+    for (const char* pszName : names)
+        EXPECT_EQ(0, Send(pszName, nullptr)) << pszName;
+    pDisplay->Invalidate();
+    PumpUntilIdle();
+    EXPECT_TRUE(before.pixels == Screen().pixels);
+}
+
+TEST_F(RouterDisplayTest, TrayRequestsAreAcknowledgedAndLeaveTheDisplayShown) {
+    Show(NewDisplay());
+    EXPECT_EQ(1, pDisplay->SendMessage(RDWM_HIDE_TO_TRAY));
+    EXPECT_EQ(1, pDisplay->SendMessage(RDWM_TRAY_NOTIFY, 1, WM_LBUTTONDBLCLK));
+    EXPECT_TRUE(pDisplay->IsWindowVisible());
+}
+
+TEST_F(RouterDisplayTest, DestroyedDisplayClearsTheHostVariableOnlyIfItStillHoldsIt) {
+    Show(NewDisplay());
+    pDisplay->DestroyWindow();
+    EXPECT_EQ(nullptr, pDisplay);
+
+    Show(NewDisplay());
+    CWnd* pThisDisplay = pDisplay;
+    CWnd other;
+    pDisplay = &other; // the host moved on to another object
+    pThisDisplay->DestroyWindow();
+    EXPECT_EQ(&other, pDisplay);
+    pDisplay = nullptr;
+}
+
+typedef std::vector<BYTE> Bytes;
+
+Bytes Stored(CObject* pObject) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    pObject->Serialize(ar);
+    return Bytes(file.GetBuffer(), file.GetBuffer() + file.GetLength());
+}
+
+void PutInt(Bytes& bytes, size_t nOffset, int32_t n) {
+    memcpy(&bytes[nOffset], &n, sizeof n);
+}
+
+void Load(CObject* pObject, const Bytes& bytes) {
+    CMemFile file(bytes.data(), (UINT)bytes.size());
+    CArchive ar(&file, CArchive::load);
+    pObject->Serialize(ar);
+}
+
+TEST_F(RouterDisplayTest, ArchiveHoldsTheStateColoursThrottlesAndTrayFlag) {
+    CWnd* pFresh = NewDisplay();
+    const Bytes defaults = {0x00, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0x00, 0x00,
+                            0x00, 0x0F, 0x27, 0x00, 0x00, 0x0F, 0x27, 0x00, 0x00, 0x0F, 0x27,
+                            0x00, 0x00, 0x0F, 0x27, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(defaults, Stored(pFresh));
+    delete pFresh;
+
+    Show(NewDisplay());
+    SetThrottles({50, 80, 60, 90});
+    SetColors({RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12)});
+    const Bytes stored = {1,  2, 3, 0, 4,  5, 6, 0, 7,  8, 9, 0, 50, 0, 0, 0,
+                          80, 0, 0, 0, 60, 0, 0, 0, 90, 0, 0, 0, 0,  0, 0, 0};
+    EXPECT_EQ(stored, Stored(pDisplay));
+    pDisplay->DestroyWindow();
+
+    // Loaded before its window exists, then shown: the loaded states apply,
+    // the background and the loads are the defaults.
+    CWnd* pLoaded = NewDisplay();
+    Load(pLoaded, stored);
+    Show(pLoaded);
+    EXPECT_EQ(stored, Stored(pDisplay));
+    SetLoads(80, 59);
+    Image image = Screen();
+    EXPECT_EQ(kBlack, image.At(10, 50));
+    EXPECT_EQ(20, LitSegments(image, kCpuMeter, RGB(7, 8, 9)));
+    EXPECT_EQ(14, LitSegments(image, kMemMeter, RGB(1, 2, 3)));
+}
+
+TEST_F(RouterDisplayTest, LoadingReevaluatesTheStatesOfALiveDisplay) {
+    Show(NewDisplay());
+    SetLoads(80, 59);
+    EXPECT_EQ(20, LitSegments(Screen(), kCpuMeter, kGreen));
+    Bytes bytes = Stored(pDisplay);
+    PutInt(bytes, 12, 50); // CPU yellow throttle
+    PutInt(bytes, 16, 80); // CPU red throttle
+    Load(pDisplay, bytes);
+    PumpUntilIdle();
+    Image image = Screen();
+    EXPECT_EQ(20, LitSegments(image, kCpuMeter, kRed));
+    ExpectText(image, kCpuValue, "80%", kRed, kBlack);
+
+    // A short stream changes nothing.
+    bytes.resize(20);
+    PutInt(bytes, 16, 99);
+    Load(pDisplay, bytes);
+    SetLoads(80, 59);
+    EXPECT_EQ(20, LitSegments(Screen(), kCpuMeter, kRed));
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "display_wnd.h"
+
+#include <vantry.h>
+
+#include <cstdlib>
+
+IMPLEMENT_DYNAMIC(CDisplayWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CDisplayWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_RBUTTONUP()
+ON_WM_MOUSEMOVE()
+ON_MESSAGE(PWM_SET_TOP_NAME, OnSetTopNameMsg)
+ON_MESSAGE(PWM_SET_BOTTOM_NAME, OnSetBottomNameMsg)
+ON_MESSAGE(PWM_SET_BACKREF, OnSetBackRefMsg)
+END_MESSAGE_MAP()
+
+CDisplayWnd::CDisplayWnd(CWnd* pParent) : m_pParent(pParent) {
+    m_font.CreateFont(-9, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
+    m_brBackground.CreateSolidBrush(m_crBackground);
+}
+
+CDisplayWnd::~CDisplayWnd() = default;
+
+void CDisplayWnd::SetDisplaySize(const SIZE& size) {
+    m_sizeDisplay = size;
+}
+
+CMenu* CDisplayWnd::GetContextMenu() {
+    return nullptr;
+}
+
+UINT CDisplayWnd::GetContextMenuId() {
+    return 0;
+}
+
+void CDisplayWnd::OnDestroying() {}
+
+void CDisplayWnd::OnCreated() {}
+
+void CDisplayWnd::DrawCaption(CDC* pDC) {
+    GetClientRect(&m_rcContent);
+    if (m_strTopName.IsEmpty() && m_strBottomName.IsEmpty())
+        return;
+    pDC->SelectObject(&m_font);
+    pDC->SetTextColor(m_crLabel);
+    pDC->SetBkColor(m_crLabelBk);
+    if (!m_strTopName.IsEmpty()) {
+        int h = pDC->GetTextExtent(m_strTopName, m_strTopName.GetLength()).cy;
+        RECT rcBand = {m_rcContent.left, m_rcContent.top, m_rcContent.right, m_rcContent.top + h};
+        pDC->DrawText(m_strTopName, m_strTopName.GetLength(), &rcBand, DT_CENTER);
+        m_rcContent.top += h + 1;
+    }
+    if (!m_strBottomName.IsEmpty()) {
+        int h = pDC->GetTextExtent(m_strBottomName, m_strBottomName.GetLength()).cy;
+        RECT rcBand = {m_rcContent.left, m_rcContent.bottom - h, m_rcContent.right,
+                       m_rcContent.bottom};
+        pDC->DrawText(m_strBottomName, m_strBottomName.GetLength(), &rcBand, DT_CENTER);
+        m_rcContent.bottom -= h + 1;
+    }
+}
+
+void CDisplayWnd::Draw(CDC* pDC) {
+    DrawCaption(pDC);
+}
+
+void CDisplayWnd::SetTopName(const char* pszName) {
+    m_strTopName = pszName;
+    Invalidate(TRUE);
+}
+
+void CDisplayWnd::SetBottomName(const char* pszName) {
+    m_strBottomName = pszName;
+    Invalidate(TRUE);
+}
+
+void CDisplayWnd::ApplyColors() {
+    m_brBackground.DeleteObject();
+    m_brBackground.CreateSolidBrush(m_crBackground);
+    Invalidate(TRUE);
+}
+
+void CDisplayWnd::ShowContextMenu() {
+    CMenu menu;
+    CMenu loaded;
+    CMenu* pMenu = GetContextMenu();
+    if (!pMenu) {
+        UINT nID = GetContextMenuId();
+        if (nID == 0 || !loaded.LoadMenu(nID))
+            return;
+        menu = loaded.GetSubMenu(0);
+        if (!menu.m_hMenu)
+            return;
+        pMenu = &menu;
+    }
+    POINT pt;
+    ::GetCursorPos(&pt);
+    m_bMenuOpen = TRUE;
+    m_bTrackingLeave = FALSE;
+    Invalidate(TRUE);
+    pMenu->TrackPopupMenu(TPM_RIGHTBUTTON, pt.x, pt.y, this);
+    m_bMenuOpen = FALSE;
+    Invalidate(TRUE);
+}
+
+BOOL CDisplayWnd::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_MOUSELEAVE && pMsg->hwnd == m_hWnd)
+        m_bTrackingLeave = FALSE;
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+void CDisplayWnd::PostNcDestroy() {
+    if (m_ppSelf && *m_ppSelf == this)
+        *m_ppSelf = nullptr;
+    if (m_bAutoDelete)
+        delete this;
+}
+
+int CDisplayWnd::OnCreate(LPCREATESTRUCT) {
+    if (Default() == -1)
+        return -1;
+    OnCreated();
+    return 0;
+}
+
+void CDisplayWnd::OnDestroy() {
+    OnDestroying();
+    Default();
+}
+
+void CDisplayWnd::OnPaint() {
+    CPaintDC dc(this);
+    RECT rc;
+    GetClientRect(&rc);
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(&dc) ||
+        !bitmap.CreateCompatibleBitmap(&dc, rc.right - rc.left, rc.bottom - rc.top))
+        return;
+    HGDIOBJ hOldBitmap = memDC.SelectObject(&bitmap);
+    if (dc.m_ps.fErase)
+        memDC.FillRect(&rc, &m_brBackground);
+    Draw(&memDC);
+    dc.BitBlt(0, 0, rc.right - rc.left, rc.bottom - rc.top, &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(hOldBitmap);
+}
+
+void CDisplayWnd::OnRButtonUp(UINT, CPoint) {
+    Default();
+    ShowContextMenu();
+}
+
+void CDisplayWnd::OnMouseMove(UINT, CPoint) {
+    if (!m_bTrackingLeave) {
+        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+        m_bTrackingLeave = _TrackMouseEvent(&tme);
+    }
+    Default();
+}
+
+LRESULT CDisplayWnd::OnSetTopNameMsg(WPARAM, LPARAM lParam) {
+    char* pszName = reinterpret_cast<char*>(lParam);
+    if (pszName) {
+        SetTopName(pszName);
+        free(pszName);
+    }
+    return 0;
+}
+
+LRESULT CDisplayWnd::OnSetBottomNameMsg(WPARAM, LPARAM lParam) {
+    char* pszName = reinterpret_cast<char*>(lParam);
+    if (pszName) {
+        SetBottomName(pszName);
+        free(pszName);
+    }
+    return 0;
+}
+
+LRESULT CDisplayWnd::OnSetBackRefMsg(WPARAM, LPARAM lParam) {
+    m_ppSelf = reinterpret_cast<CWnd**>(lParam);
+    return 0;
+}

@@ -1,0 +1,69 @@
+// The base of every display in a pane: captions, off-screen painting, the
+// context menu, mouse-leave tracking, the host's payload messages common to
+// all displays and the object's end of life.
+#pragma once
+
+#include <afx/afx.h>
+
+#include "../vantry_api.h"
+
+class VANTRY_API CDisplayWnd : public CWnd {
+    DECLARE_DYNAMIC(CDisplayWnd)
+
+public:
+    explicit CDisplayWnd(CWnd* pParent);
+    ~CDisplayWnd() override;
+
+    virtual void SetDisplaySize(const SIZE& size);
+    // A menu the display keeps itself; null lets GetContextMenuId name a
+    // menu resource to load for each use (0: no menu).
+    virtual CMenu* GetContextMenu();
+    virtual UINT GetContextMenuId();
+    // Called while the window is being destroyed and once it exists.
+    virtual void OnDestroying();
+    virtual void OnCreated();
+    virtual void DrawCaption(CDC* pDC);
+    virtual void Draw(CDC* pDC);
+
+    void SetTopName(const char* pszName);
+    void SetBottomName(const char* pszName);
+    const char* GetTopName() const { return m_strTopName; }
+    const char* GetBottomName() const { return m_strBottomName; }
+    void GetDisplaySize(SIZE& size) const { size = m_sizeDisplay; }
+    // Takes up new values of the colour fields.
+    void ApplyColors();
+    void ShowContextMenu();
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void PostNcDestroy() override;
+
+    COLORREF m_crHighlightBk = 0x808080;
+    COLORREF m_crHighlight = 0x0000FF;
+    COLORREF m_crGraph = 0x00FF00;
+    COLORREF m_crAxis = 0x00FF00;
+    COLORREF m_crLabelBk = 0x000000;
+    COLORREF m_crLabel = 0x00FF00;
+    COLORREF m_crBackground = 0x000000;
+    CWnd** m_ppSelf = nullptr;
+    BOOL m_bTrackingLeave = FALSE;
+    CWnd* m_pParent;
+    BOOL m_bMenuOpen = FALSE;
+    BOOL m_bAutoDelete = TRUE;
+    RECT m_rcContent = {};
+    CFont m_font;
+    CString m_strTopName = "Top name";
+    CString m_strBottomName;
+    CBrush m_brBackground;
+    SIZE m_sizeDisplay = {200, 100};
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnSetTopNameMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnSetBottomNameMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnSetBackRefMsg(WPARAM, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};

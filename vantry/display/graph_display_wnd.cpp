@@ -1,0 +1,110 @@
+#include "graph_display_wnd.h"
+
+#include "../res/resource.h"
+#include "sample_batch.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+IMPLEMENT_DYNAMIC(CGraphDisplayWnd, CDisplayWnd)
+
+BEGIN_MESSAGE_MAP(CGraphDisplayWnd, CDisplayWnd)
+ON_MESSAGE(PWM_ADD_VALUE, OnAddValueMsg)
+ON_MESSAGE(PWM_CLEAR_SAMPLES, OnClearSamplesMsg)
+ON_MESSAGE(PWM_ADD_SAMPLES, OnAddSamplesMsg)
+ON_MESSAGE(PWM_SET_SAMPLES, OnSetSamplesMsg)
+ON_MESSAGE(PWM_ENABLE_HIGHLIGHT, OnEnableHighlightMsg)
+ON_MESSAGE(PWM_SET_UNIT, OnSetUnitMsg)
+END_MESSAGE_MAP()
+
+namespace {
+
+HICON LoadGlyph(UINT nID) {
+    LPCSTR pszName = MAKEINTRESOURCEA(nID);
+    return static_cast<HICON>(::LoadImageA(AfxFindResourceHandle(pszName, RT_GROUP_ICON), pszName,
+                                           IMAGE_ICON, 8, 8, LR_DEFAULTCOLOR));
+}
+
+void DestroyGlyph(HICON hIcon) {
+    if (hIcon)
+        ::DestroyIcon(hIcon);
+}
+
+} // namespace
+
+CGraphDisplayWnd::CGraphDisplayWnd(CWnd* pParent)
+    : CDisplayWnd(pParent), m_hIconAbove(LoadGlyph(IDI_ABOVE)), m_hIconBelow(LoadGlyph(IDI_BELOW)),
+      m_hIconValue(LoadGlyph(IDI_VALUE)), m_hIconDelta(LoadGlyph(IDI_DELTA)),
+      m_hIconSpeed(LoadGlyph(IDI_SPEED)) {}
+
+CGraphDisplayWnd::~CGraphDisplayWnd() {
+    for (HICON hIcon : {m_hIconAbove, m_hIconBelow, m_hIconValue, m_hIconDelta, m_hIconSpeed})
+        DestroyGlyph(hIcon);
+}
+
+void CGraphDisplayWnd::SetDisplaySize(const SIZE& size) {
+    CDisplayWnd::SetDisplaySize(size);
+    m_bRangeDirty = TRUE;
+    RequestRepaint();
+}
+
+UINT CGraphDisplayWnd::GetContextMenuId() {
+    return IDR_DISPLAY_MENU;
+}
+
+void CGraphDisplayWnd::OnDestroying() {
+    ClearSamples();
+}
+
+void CGraphDisplayWnd::RequestRepaint() {
+    Invalidate(TRUE);
+}
+
+BOOL CGraphDisplayWnd::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_MOUSELEAVE && pMsg->hwnd == m_hWnd)
+        RequestRepaint(); // the highlight goes with the mouse
+    return CDisplayWnd::PreTranslateMessage(pMsg);
+}
+
+LRESULT CGraphDisplayWnd::OnAddValueMsg(WPARAM, LPARAM lParam) {
+    double* pValue = reinterpret_cast<double*>(lParam);
+    if (pValue) {
+        AddValue(*pValue);
+        delete pValue;
+    }
+    return 0;
+}
+
+LRESULT CGraphDisplayWnd::OnClearSamplesMsg(WPARAM, LPARAM) {
+    ClearSamples();
+    return 0;
+}
+
+LRESULT CGraphDisplayWnd::OnAddSamplesMsg(WPARAM, LPARAM lParam) {
+    SampleBatch* pBatch = reinterpret_cast<SampleBatch*>(lParam);
+    AddSamples(pBatch);
+    DeleteSampleBatch(pBatch);
+    return 0;
+}
+
+LRESULT CGraphDisplayWnd::OnSetSamplesMsg(WPARAM, LPARAM lParam) {
+    SampleBatch* pBatch = reinterpret_cast<SampleBatch*>(lParam);
+    ReplaceSamples(pBatch);
+    DeleteSampleBatch(pBatch);
+    return 0;
+}
+
+LRESULT CGraphDisplayWnd::OnEnableHighlightMsg(WPARAM, LPARAM lParam) {
+    m_bHighlightEnabled = lParam != 0;
+    RequestRepaint();
+    return 0;
+}
+
+LRESULT CGraphDisplayWnd::OnSetUnitMsg(WPARAM, LPARAM lParam) {
+    char* pszUnit = reinterpret_cast<char*>(lParam);
+    if (pszUnit) {
+        SetUnit(pszUnit);
+        free(pszUnit);
+    }
+    return 0;
+}

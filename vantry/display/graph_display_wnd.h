@@ -1,0 +1,46 @@
+// The graph display: a display that plots the series a host feeds it.
+#pragma once
+
+#include "display_wnd.h"
+#include "graph_model.h"
+
+class VANTRY_API CGraphDisplayWnd : public CDisplayWnd, public CGraphModel {
+    DECLARE_DYNAMIC(CGraphDisplayWnd)
+
+public:
+    explicit CGraphDisplayWnd(CWnd* pParent);
+    ~CGraphDisplayWnd() override;
+
+    void SetDisplaySize(const SIZE& size) override;
+    UINT GetContextMenuId() override;
+    void OnDestroying() override;
+    void Draw(CDC* pDC) override;
+
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    BOOL m_bHighlightEnabled = TRUE;
+    HICON m_hIconAbove;
+    HICON m_hIconBelow;
+    HICON m_hIconValue;
+    HICON m_hIconDelta;
+    HICON m_hIconSpeed;
+
+protected:
+    void RequestRepaint() override;
+
+    // The steps of one drawing pass, in their order.
+    void DrawFrame(CDC* pDC);
+    void DrawModeButtons(CDC* pDC);
+    void DrawAlarmMarks(CDC* pDC);
+    void DrawRangeLabels(CDC* pDC);
+    void DrawSeries(CDC* pDC);
+    void DrawRangeMarkers(CDC* pDC);
+
+    afx_msg LRESULT OnAddValueMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnClearSamplesMsg(WPARAM, LPARAM);
+    afx_msg LRESULT OnAddSamplesMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnSetSamplesMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnEnableHighlightMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnSetUnitMsg(WPARAM, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};

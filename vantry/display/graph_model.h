@@ -1,0 +1,141 @@
+// The data behind a graph display: its samples, the per-mode scaling and
+// alarm state, and the geometry of its picture. Free of the window system so
+// that every number the display shows can be checked without drawing.
+#pragma once
+
+#include <afx/cstring.h>
+#include <common/wintypes.h>
+#include <vantry.h>
+
+#include "../vantry_api.h"
+#include "sample_series.h"
+
+#include <cstdint>
+
+enum DisplayMode { VALUE = 0, DELTA = 1, SPEED = 2 };
+const int DISPLAY_MODE_COUNT = 3;
+
+// What the statistics of one plotted segment report.
+struct SegmentStats {
+    int32_t nStartTime;
+    int32_t nStopTime;
+    double dFromValue;
+    double dToValue;
+    double dDelta;
+    double dSpeed;
+};
+
+VANTRY_API SegmentStats GetSegmentStats(const Sample& older, const Sample& newer);
+
+class VANTRY_API CGraphModel {
+public:
+    CGraphModel();
+    virtual ~CGraphModel();
+    CGraphModel(const CGraphModel&) = delete;
+    CGraphModel& operator=(const CGraphModel&) = delete;
+
+    // The series. Each change ends in one repaint request.
+    void AddValue(double dValue);
+    void AddSamples(const SampleBatch* pBatch);
+    void ReplaceSamples(const SampleBatch* pBatch);
+    void ClearSamples();
+    int GetSampleCount() const { return (int)m_samples.size(); }
+    const Sample& GetSample(int nIndex) const { return m_samples[nIndex]; }
+
+    // Ranges of the current mode.
+    void RecomputeRange();
+    void WidenFlatRange();
+
+    void SetMode(int nMode);
+    int GetMode() const { return m_nMode; }
+    // Values below 1 are refused: the layout divides by the scale.
+    void SetXScale(int nXScale);
+    int GetXScale() const { return m_nXScale; }
+    void SetAutoScale(int nMode, BOOL bOn);
+    BOOL IsAutoScale(int nMode) const { return m_bAutoScale[nMode]; }
+    void SetManualRange(int nMode, double dLow, double dHigh);
+    double GetRangeLow(int nMode) const { return m_dRangeLow[nMode]; }
+    double GetRangeHigh(int nMode) const { return m_dRangeHigh[nMode]; }
+    void SetKeepMarks(int nMode, BOOL bKeepLowest, BOOL bKeepHighest);
+    BOOL GetKeepLowest(int nMode) const { return m_bKeepLowest[nMode]; }
+    BOOL GetKeepHighest(int nMode) const { return m_bKeepHighest[nMode]; }
+    void SetLowAlarm(int nMode, double dValue);
+    void SetHighAlarm(int nMode, double dValue);
+    void SetAlarmFlags(int nMode, BOOL bLowOn, BOOL bHighOn);
+    double GetLowAlarm(int nMode) const { return m_dLowAlarm[nMode]; }
+    double GetHighAlarm(int nMode) const { return m_dHighAlarm[nMode]; }
+    BOOL IsLowAlarmOn(int nMode) const { return m_bLowAlarm[nMode]; }
+    BOOL IsHighAlarmOn(int nMode) const { return m_bHighAlarm[nMode]; }
+    int GetDecimals() const { return m_nDecimals; }
+    void SetUnit(const char* pszUnit);
+    const char* GetUnit() const { return m_strUnit; }
+
+    // Which alarm marks of the current mode the picture shows.
+    void GetShownAlarms(BOOL& bLow, BOOL& bHigh) const;
+
+    // Text forms of the display's numbers, and of one history row:
+    // time, value, delta, speed.
+    CString NumberText(double dValue) const;
+    void GetHistoryRow(int nIndex, CString texts[4]) const;
+
+    // Geometry of one drawing pass. rcContent is the client area below and
+    // above the captions, cxUnit the unit text's width, cyDigits the height
+    // of a line of digits.
+    void LayOut(const RECT& rcContent, int cxUnit, int cyDigits);
+    // Recomputes the range and the Y scale when the range is dirty.
+    void UpdateScale();
+    int ValueToPixel(double dValue) const;
+    // The plotted point of step i (0: the newest sample), clamped to a manual
+    // range, which raises the marker at the clamped end.
+    POINT PlotPoint(int i);
+    // Number of samples the line shows: the newest m_nVisible + 1.
+    int GetPlottedCount() const;
+
+    // Series and scaling state, per mode where an array.
+    SampleSeries m_samples;
+    BOOL m_bAutoScale[DISPLAY_MODE_COUNT];
+    double m_dRangeLow[DISPLAY_MODE_COUNT];
+    double m_dRangeHigh[DISPLAY_MODE_COUNT];
+    BOOL m_bKeepLowest[DISPLAY_MODE_COUNT];
+    BOOL m_bKeepHighest[DISPLAY_MODE_COUNT];
+    BOOL m_bLowAlarm[DISPLAY_MODE_COUNT];
+    BOOL m_bHighAlarm[DISPLAY_MODE_COUNT];
+    double m_dLowAlarm[DISPLAY_MODE_COUNT];
+    double m_dHighAlarm[DISPLAY_MODE_COUNT];
+    int m_nMode;
+    int m_nXScale;
+    int m_nVisible;
+    BOOL m_bRangeDirty;
+    int m_nDecimals;
+    CString m_strUnit;
+
+    // Geometry, recomputed by every drawing pass.
+    int m_cxLabel;
+    RECT m_rcTopLabel;
+    RECT m_rcBottomLabel;
+    RECT m_rcGraph;
+    RECT m_rcValueButton;
+    RECT m_rcDeltaButton;
+    RECT m_rcSpeedButton;
+    double m_dYScale;
+    BOOL m_bBelowMark;
+    BOOL m_bAboveMark;
+
+    // The segment under the mouse in the current picture. Deleting samples
+    // forgets it, so nothing keeps pointing into released storage.
+    BOOL m_bHighlightActive;
+    const Sample* m_pHighlightOlder;
+    const Sample* m_pHighlightNewer;
+
+protected:
+    // The owning window repaints itself, erasing the background.
+    virtual void RequestRepaint() = 0;
+    // Time stamp of a value fed now.
+    virtual int32_t CurrentTime() const;
+
+private:
+    double ModeValue(const Sample& sample) const;
+    bool Append(double dValue, int32_t nTime, const Sample* pPrevious);
+    void DeleteSamples();
+    void SeriesChanged();
+};
