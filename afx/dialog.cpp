@@ -26,8 +26,6 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
 }
 
 BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, HWND hWndOwner) {
-    if (m_hWnd)
-        return FALSE;
     LPCSTR lpszName = MAKEINTRESOURCEA(nIDTemplate);
     HINSTANCE hInst = AfxFindResourceHandle(lpszName, RT_DIALOG);
     if (!FindResourceA(hInst, lpszName, RT_DIALOG))
@@ -41,6 +39,8 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, HWND hWndOwner) {
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+    if (m_hWnd)
+        return FALSE;
     m_pParentWnd = pParentWnd;
     m_bModal = FALSE;
     return CreateFromTemplate(nIDTemplate, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr);
@@ -52,6 +52,8 @@ HWND CDialog::ModalOwner() const {
 }
 
 INT_PTR CDialog::DoModal() {
+    if (m_hWnd)
+        return -1;
     HWND hWndOwner = ModalOwner();
     m_bModal = TRUE;
     m_bEndModal = FALSE;

@@ -169,7 +169,7 @@ public:                                                                         
 
 // Reflected entries sit in the control's own map, above every real message.
 #define WM_REFLECT_BASE 0xBC00
+#define AFX_REFLECT_COMMAND (WM_REFLECT_BASE + WM_COMMAND)
 // void fn(): a control's own notification code, kept from its parent
 #define ON_CONTROL_REFLECT(code, fn)                                                               \
-    {WM_REFLECT_BASE + WM_COMMAND,       (UINT)(code), 0, 0, nullptr,                              \
-     &afx_thunk::Command<&ThisClass::fn>},
+    {AFX_REFLECT_COMMAND, (UINT)(code), 0, 0, nullptr, &afx_thunk::Command<&ThisClass::fn>},

@@ -221,10 +221,13 @@ TEST_F(DialogTest, RangeFailureKeepsModalDialogOpenUntilTheValueFits) {
     owner.DestroyWindow();
 }
 
-TEST_F(DialogTest, EscapeThroughTheModalLoopCancelsWithoutSaving) {
+TEST_F(DialogTest, EscapeThroughTheModalLoopCancelsWithoutSavingOrReopening) {
     CFormDialog dlg;
     dlg.m_nNumber = 3;
     dlg.onInit = [](CFormDialog& d) {
+        // An open dialog refuses to open again, and keeps running.
+        EXPECT_EQ(-1, d.DoModal());
+        EXPECT_FALSE(d.Create(IDD_TEST_FORM));
         SetWindowTextA(d.Item(IDC_NUMBER), "77");
         // As typed: the key reaches the dialog's navigation in the loop.
         ::PostMessageA(d.Item(IDC_NUMBER), WM_KEYDOWN, VK_ESCAPE, 0);
