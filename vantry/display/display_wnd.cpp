@@ -41,6 +41,27 @@ void CDisplayWnd::OnDestroying() {}
 
 void CDisplayWnd::OnCreated() {}
 
+namespace {
+
+// Draws a caption centred in a band of its own height at the top or the
+// bottom of rc, and takes the band and one row more off rc.
+void DrawCaptionLine(CDC* pDC, const CString& strName, RECT& rc, bool bTop) {
+    if (strName.IsEmpty())
+        return;
+    const int h = pDC->GetTextExtent(strName, strName.GetLength()).cy;
+    RECT rcBand = rc;
+    if (bTop) {
+        rcBand.bottom = rc.top + h;
+        rc.top += h + 1;
+    } else {
+        rcBand.top = rc.bottom - h;
+        rc.bottom -= h + 1;
+    }
+    pDC->DrawText(strName, strName.GetLength(), &rcBand, DT_CENTER);
+}
+
+} // namespace
+
 void CDisplayWnd::DrawCaption(CDC* pDC) {
     GetClientRect(&m_rcContent);
     if (m_strTopName.IsEmpty() && m_strBottomName.IsEmpty())
@@ -48,19 +69,8 @@ void CDisplayWnd::DrawCaption(CDC* pDC) {
     pDC->SelectObject(&m_font);
     pDC->SetTextColor(m_crLabel);
     pDC->SetBkColor(m_crLabelBk);
-    if (!m_strTopName.IsEmpty()) {
-        int h = pDC->GetTextExtent(m_strTopName, m_strTopName.GetLength()).cy;
-        RECT rcBand = {m_rcContent.left, m_rcContent.top, m_rcContent.right, m_rcContent.top + h};
-        pDC->DrawText(m_strTopName, m_strTopName.GetLength(), &rcBand, DT_CENTER);
-        m_rcContent.top += h + 1;
-    }
-    if (!m_strBottomName.IsEmpty()) {
-        int h = pDC->GetTextExtent(m_strBottomName, m_strBottomName.GetLength()).cy;
-        RECT rcBand = {m_rcContent.left, m_rcContent.bottom - h, m_rcContent.right,
-                       m_rcContent.bottom};
-        pDC->DrawText(m_strBottomName, m_strBottomName.GetLength(), &rcBand, DT_CENTER);
-        m_rcContent.bottom -= h + 1;
-    }
+    DrawCaptionLine(pDC, m_strTopName, m_rcContent, true);
+    DrawCaptionLine(pDC, m_strBottomName, m_rcContent, false);
 }
 
 void CDisplayWnd::Draw(CDC* pDC) {
