@@ -208,6 +208,12 @@ TEST_F(PickerTest, ClickOpensPaletteAndReturnAcceptsTheOpeningColour) {
     EXPECT_EQ(kRed, image.At(rcRed.left + rcRed.Width() / 2, rcRed.top + rcRed.Height() / 2));
     CRect rcBlack = CellRect(pPalette, 0);
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), image.At(rcBlack.left + 1, rcBlack.top + 1));
+    // The dialog cell under its etched separator, not chosen.
+    const CRect& rcDialog = pPalette->m_rcDialogCell;
+    const int m = pPalette->m_nMargin;
+    EXPECT_EQ(GetSysColor(COLOR_BTNSHADOW), image.At(rcDialog.left + 2 * m, rcDialog.top));
+    EXPECT_EQ(GetSysColor(COLOR_BTNHIGHLIGHT), image.At(rcDialog.left + 2 * m, rcDialog.top + 1));
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), image.At(rcDialog.left + 3, rcDialog.top + 2 * m + 3));
 
     PressKey(hPalette, VK_RETURN);
     EXPECT_FALSE(IsWindow(hPalette));
@@ -279,6 +285,13 @@ TEST_F(PickerTest, HoveringMoreColoursReportsTheOpeningColour) {
     CColourPaletteWnd* pPalette = OpenPalette(dlg);
     ASSERT_NE(nullptr, pPalette);
     EXPECT_EQ(CELL_DIALOG, pPalette->m_nChosen);
+    // The chosen dialog cell is lit.
+    PumpUntilIdle();
+    ASSERT_NE(GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_BTNFACE));
+    Image image = CaptureClient(pPalette->m_hWnd);
+    const CRect& rcCell = pPalette->m_rcDialogCell;
+    EXPECT_EQ(GetSysColor(COLOR_3DLIGHT),
+              image.At(rcCell.left + 3, rcCell.top + 2 * pPalette->m_nMargin + 3));
     HoverAt(pPalette, CellRect(pPalette, 3));
     CRect rcDialogCell = pPalette->m_rcDialogCell;
     rcDialogCell.OffsetRect(pPalette->m_nMargin, pPalette->m_nMargin);
@@ -712,6 +725,31 @@ TEST_F(PickerTest, ButtonTextUsesTheLabelColourOrTheDisabledLook) {
         for (int x = 3; x < rcText.right - 3; ++x)
             nShadow += image.At(x, y) == GetSysColor(COLOR_BTNSHADOW);
     EXPECT_GT(nShadow, 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PickerTest, FocusedPickerDrawsAFocusRectangleInsideTheSwatch) {
+    ASSERT_TRUE(dlg.Open());
+    dlg.m_picker.SetFaceColour(RGB(255, 255, 255));
+    ::SetFocus(::GetDlgItem(dlg.m_hWnd, IDC_PLAIN_BUTTON));
+    PumpUntilIdle();
+    CRect rcSwatch;
+    dlg.m_picker.GetClientRect(&rcSwatch);
+    InflateRect(&rcSwatch, -GetSystemMetrics(SM_CXEDGE) - 1, -GetSystemMetrics(SM_CYEDGE) - 1);
+    rcSwatch.right -= dlg.m_picker.m_rcArrow.Width();
+    auto countFramePixels = [&](const Image& image) {
+        int n = 0;
+        for (int x = rcSwatch.left; x < rcSwatch.right; ++x)
+            n += image.At(x, rcSwatch.top) != RGB(255, 255, 255);
+        return n;
+    };
+    EXPECT_EQ(0, countFramePixels(CaptureClient(dlg.m_picker.m_hWnd)));
+    ::SetFocus(dlg.m_picker.m_hWnd);
+    PumpUntilIdle();
+    EXPECT_GT(countFramePixels(CaptureClient(dlg.m_picker.m_hWnd)), rcSwatch.Width() / 3);
 }
 
 } // namespace
