@@ -2,4 +2,4 @@
 set(VANTRY_CORE_SOURCES
     ${CMAKE_SOURCE_DIR}/vantry/display/graph_model.cpp
     ${CMAKE_SOURCE_DIR}/vantry/display/sample_series.cpp
-    ${CMAKE_SOURCE_DIR}/vantry/display/sample_batch.cpp)
+    ${CMAKE_SOURCE_DIR}/vantry/display/payloads.cpp)

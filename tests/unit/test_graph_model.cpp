@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "vantry/display/graph_model.h"
-#include "vantry/display/sample_batch.h"
+#include "vantry/display/payloads.h"
 #include "common/time_text.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "display_wnd.h"
 
-#include <vantry.h>
-
-#include <cstdlib>
+#include "payloads.h"
 
 IMPLEMENT_DYNAMIC(CDisplayWnd, CWnd)
 
@@ -66,15 +64,19 @@ void CDisplayWnd::DrawCaption(CDC* pDC) {
     GetClientRect(&m_rcContent);
     if (m_strTopName.IsEmpty() && m_strBottomName.IsEmpty())
         return;
-    pDC->SelectObject(&m_font);
-    pDC->SetTextColor(m_crLabel);
-    pDC->SetBkColor(m_crLabelBk);
+    SelectLabelText(pDC);
     DrawCaptionLine(pDC, m_strTopName, m_rcContent, true);
     DrawCaptionLine(pDC, m_strBottomName, m_rcContent, false);
 }
 
 void CDisplayWnd::Draw(CDC* pDC) {
     DrawCaption(pDC);
+}
+
+void CDisplayWnd::SelectLabelText(CDC* pDC) {
+    pDC->SelectObject(&m_font);
+    pDC->SetTextColor(m_crLabel);
+    pDC->SetBkColor(m_crLabelBk);
 }
 
 void CDisplayWnd::SetTopName(const char* pszName) {
@@ -172,20 +174,13 @@ void CDisplayWnd::OnMouseMove(UINT, CPoint) {
 }
 
 LRESULT CDisplayWnd::OnSetTopNameMsg(WPARAM, LPARAM lParam) {
-    char* pszName = reinterpret_cast<char*>(lParam);
-    if (pszName) {
-        SetTopName(pszName);
-        free(pszName);
-    }
+    UseStringPayload(reinterpret_cast<char*>(lParam), [this](const char* psz) { SetTopName(psz); });
     return 0;
 }
 
 LRESULT CDisplayWnd::OnSetBottomNameMsg(WPARAM, LPARAM lParam) {
-    char* pszName = reinterpret_cast<char*>(lParam);
-    if (pszName) {
-        SetBottomName(pszName);
-        free(pszName);
-    }
+    UseStringPayload(reinterpret_cast<char*>(lParam),
+                     [this](const char* psz) { SetBottomName(psz); });
     return 0;
 }
 

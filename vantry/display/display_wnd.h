@@ -57,6 +57,9 @@ public:
     SIZE m_sizeDisplay = {200, 100};
 
 protected:
+    // The display font with the label colours, texts drawn opaque.
+    void SelectLabelText(CDC* pDC);
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnPaint();

@@ -1,9 +1,8 @@
 #include "graph_display_wnd.h"
 
 #include "../res/resource.h"
-#include "sample_batch.h"
+#include "payloads.h"
 
-#include <cstdlib>
 #include <initializer_list>
 
 IMPLEMENT_DYNAMIC(CGraphDisplayWnd, CDisplayWnd)
@@ -101,10 +100,6 @@ LRESULT CGraphDisplayWnd::OnEnableHighlightMsg(WPARAM, LPARAM lParam) {
 }
 
 LRESULT CGraphDisplayWnd::OnSetUnitMsg(WPARAM, LPARAM lParam) {
-    char* pszUnit = reinterpret_cast<char*>(lParam);
-    if (pszUnit) {
-        SetUnit(pszUnit);
-        free(pszUnit);
-    }
+    UseStringPayload(reinterpret_cast<char*>(lParam), [this](const char* psz) { SetUnit(psz); });
     return 0;
 }

@@ -54,9 +54,7 @@ void CGraphDisplayWnd::Draw(CDC* pDC) {
 
 void CGraphDisplayWnd::DrawFrame(CDC* pDC) {
     const RECT& R = m_rcContent;
-    pDC->SelectObject(&m_font);
-    pDC->SetTextColor(m_crLabel);
-    pDC->SetBkColor(m_crLabelBk);
+    SelectLabelText(pDC);
     const int hd = pDC->GetTextExtent("098", 3).cy;
     LayOut(R, pDC->GetTextExtent(m_strUnit, m_strUnit.GetLength()).cx, hd);
     const int w = m_cxLabel;
@@ -114,9 +112,7 @@ void CGraphDisplayWnd::DrawAlarmMarks(CDC* pDC) {
 }
 
 void CGraphDisplayWnd::DrawRangeLabels(CDC* pDC) {
-    pDC->SelectObject(&m_font);
-    pDC->SetTextColor(m_crLabel);
-    pDC->SetBkColor(m_crLabelBk);
+    SelectLabelText(pDC);
     DrawSingleLine(pDC, NumberText(m_dRangeHigh[m_nMode]), m_rcTopLabel, DT_LEFT);
     DrawSingleLine(pDC, NumberText(m_dRangeLow[m_nMode]), m_rcBottomLabel, DT_LEFT);
 }

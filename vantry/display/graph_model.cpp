@@ -6,6 +6,14 @@
 #include <cfloat>
 #include <ctime>
 
+namespace {
+
+bool HasEntries(const SampleBatch* pBatch) {
+    return pBatch && pBatch->m_nSize > 0 && pBatch->m_pData;
+}
+
+} // namespace
+
 SegmentStats GetSegmentStats(const Sample& older, const Sample& newer) {
     return {older.time, newer.time, older.value, newer.value, newer.delta, newer.speed};
 }
@@ -78,7 +86,7 @@ void CGraphModel::AddValue(double dValue) {
 }
 
 void CGraphModel::AddSamples(const SampleBatch* pBatch) {
-    if (!pBatch || pBatch->m_nSize <= 0 || !pBatch->m_pData)
+    if (!HasEntries(pBatch))
         return;
     bool bChained = !m_samples.empty();
     for (int i = 0; i < pBatch->m_nSize; ++i) {
@@ -95,7 +103,7 @@ void CGraphModel::AddSamples(const SampleBatch* pBatch) {
 }
 
 void CGraphModel::ReplaceSamples(const SampleBatch* pBatch) {
-    if (!pBatch || pBatch->m_nSize <= 0 || !pBatch->m_pData)
+    if (!HasEntries(pBatch))
         return;
     DeleteSamples();
     AddSamples(pBatch);

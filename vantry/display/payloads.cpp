@@ -1,4 +1,4 @@
-#include "sample_batch.h"
+#include "payloads.h"
 
 void DeleteSampleBatch(SampleBatch* pBatch) {
     if (!pBatch)
