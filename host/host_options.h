@@ -1,0 +1,20 @@
+// The demo host's command line:
+//   vqhost [--seconds N] [--screenshot FILE] [--vertical]
+// in any order, each option at most once.
+#pragma once
+
+// Longest run, in seconds, that one window timer can wait for.
+const unsigned long kMaxSeconds = 0x7FFFFFFF / 1000;
+
+struct HostOptions {
+    // Ends the run after that long; 0 runs until the windows are closed.
+    unsigned long nSeconds = 0;
+    // The screen goes into this PNG file just before the end; null: none.
+    const char* pszScreenshot = nullptr;
+    // The pane shows its displays in a column.
+    bool bVertical = false;
+};
+
+// false for anything but the options above, N from 1 to kMaxSeconds and a
+// FILE that does not look like an option.
+bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options);

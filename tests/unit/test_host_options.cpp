@@ -1,0 +1,69 @@
+// The demo host's command line.
+#include <gtest/gtest.h>
+
+#include "host/host_options.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+bool Parse(std::vector<const char*> args, HostOptions& options) {
+    args.insert(args.begin(), "vqhost");
+    return ParseHostOptions((int)args.size(), args.data(), options);
+}
+
+std::string Joined(const std::vector<const char*>& args) {
+    std::string str;
+    for (const char* psz : args)
+        str += std::string(" [") + psz + "]";
+    return str;
+}
+
+TEST(HostOptions, AnyOrderEachAtMostOnce) {
+    const struct {
+        std::vector<const char*> args;
+        unsigned long nSeconds;
+        const char* pszScreenshot;
+        bool bVertical;
+    } cases[] = {
+        {{}, 0, nullptr, false},
+        {{"--seconds", "5"}, 5, nullptr, false},
+        {{"--screenshot", "a.png", "--vertical", "--seconds", "7"}, 7, "a.png", true},
+        {{"--vertical", "--screenshot", "-"}, 0, "-", true},
+        {{"--seconds", "2147483"}, kMaxSeconds, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        HostOptions options;
+        ASSERT_TRUE(Parse(c.args, options)) << Joined(c.args);
+        EXPECT_EQ(c.nSeconds, options.nSeconds) << Joined(c.args);
+        EXPECT_STREQ(c.pszScreenshot, options.pszScreenshot) << Joined(c.args);
+        EXPECT_EQ(c.bVertical, options.bVertical) << Joined(c.args);
+    }
+}
+
+TEST(HostOptions, BadUsageIsRefused) {
+    const std::vector<const char*> cases[] = {
+        {"--seconds"},
+        {"--seconds", "0"},
+        {"--seconds", "2147484"}, // longer than a timer can wait
+        {"--seconds", "99999999999999999999"},
+        {"--seconds", "+5"},
+        {"--seconds", " 5"},
+        {"--seconds", "5s"},
+        {"--seconds", "1", "--seconds", "2"},
+        {"--screenshot"},
+        {"--screenshot", ""},
+        {"--screenshot", "--vertical"},
+        {"--screenshot", "a.png", "--screenshot", "b.png"},
+        {"--vertical", "--vertical"},
+        {"--vertical", "extra"},
+        {"-v"},
+    };
+    for (const auto& args : cases) {
+        HostOptions options;
+        EXPECT_FALSE(Parse(args, options)) << Joined(args);
+    }
+}
+
+} // namespace
