@@ -7,7 +7,7 @@
 #include "../display/display_colors.h"
 #include "settings_store.h"
 
-class CPaneColors {
+class VANTRY_API CPaneColors {
 public:
     // Loads the record unless the name is empty (null keeps it empty).
     explicit CPaneColors(const char* pszName, CSettingsStore& store = RegistrySettingsStore());

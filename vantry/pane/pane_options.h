@@ -8,7 +8,7 @@
 
 #include "settings_store.h"
 
-class CPaneOptions {
+class VANTRY_API CPaneOptions {
 public:
     // Loads the record unless the name is empty (null keeps it empty).
     explicit CPaneOptions(const char* pszName, CSettingsStore& store = RegistrySettingsStore());

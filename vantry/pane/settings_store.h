@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "../vantry_api.h"
+
 class CSettingsStore {
 public:
     virtual ~CSettingsStore() = default;
@@ -22,4 +24,4 @@ public:
 };
 
 // The registry under HKEY_CURRENT_USER (the library's own store).
-CSettingsStore& RegistrySettingsStore();
+VANTRY_API CSettingsStore& RegistrySettingsStore();
