@@ -1,4 +1,5 @@
-# make demo: build everything and run the demo host (under Xvfb when headless).
+# make demo: build everything and run the demo host (under Xvfb when headless);
+# DEMO_ARGS="--vertical" passes options on to it.
 # make test: build both trees and run every test, native and under Wine.
 NATIVE := build/native
 WIN := build/win
@@ -24,7 +25,7 @@ test: native win
 	scripts/run-tests.sh $(NATIVE) $(WIN)
 
 demo: win
-	scripts/demo.sh $(WIN)/bin
+	scripts/demo.sh $(WIN)/bin $(DEMO_ARGS)
 
 bench: bootstrap win
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVQ_BENCH=ON

@@ -1,43 +1,27 @@
 // Demo host: a live monitor of this machine, built on the libraries the way
 // a monitoring program uses them.
 //
-//   vqhost [--seconds N]
+//   vqhost [--seconds N] [--screenshot FILE] [--vertical]
 //
-// Without --seconds it runs until its window is closed.
+// Without --seconds it runs until its window or its pane is closed.
 #include <afx/afx.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
+#include "host_options.h"
 #include "monitor_frame.h"
 
-namespace {
-
-// Longest run a window timer can wait for, in seconds.
-const unsigned long kMaxSeconds = USER_TIMER_MAXIMUM / 1000;
-
-// FALSE for anything but no option or "--seconds N" with N from 1 to kMaxSeconds.
-BOOL ParseArguments(int argc, char** argv, UINT& nSeconds) {
-    nSeconds = 0;
-    if (argc == 1)
-        return TRUE;
-    if (argc != 3 || strcmp(argv[1], "--seconds") != 0)
-        return FALSE;
-    char* pEnd = nullptr;
-    unsigned long n = strtoul(argv[2], &pEnd, 10);
-    if (*argv[2] < '0' || *argv[2] > '9' || *pEnd != '\0' || n == 0 || n > kMaxSeconds)
-        return FALSE;
-    nSeconds = (UINT)n;
-    return TRUE;
-}
-
-} // namespace
+static_assert(kMaxSeconds == USER_TIMER_MAXIMUM / 1000, "the end timer must be able to wait");
 
 int main(int argc, char** argv) {
-    UINT nSeconds;
-    if (!ParseArguments(argc, argv, nSeconds)) {
-        fprintf(stderr, "usage: vqhost [--seconds N]   (N from 1 to %lu)\n", kMaxSeconds);
+    HostOptions options;
+    if (!ParseHostOptions(argc, argv, options)) {
+        fprintf(stderr,
+                "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical]\n"
+                "  --seconds N        end after N seconds (1 to %lu)\n"
+                "  --screenshot FILE  save the screen as a PNG file at the end\n"
+                "  --vertical         show the pane's graphs in a column\n",
+                kMaxSeconds);
         return 2;
     }
     HMODULE hQuorlen = LoadLibraryA("Quorlen.dll");
@@ -48,10 +32,8 @@ int main(int argc, char** argv) {
     int nResult = 1;
     {
         CMonitorFrame frame;
-        if (frame.Create(hQuorlen, nSeconds))
+        if (frame.Create(hQuorlen, options))
             nResult = AfxRunMessageLoop();
-        else
-            fprintf(stderr, "cannot create the router display\n");
     }
     FreeLibrary(hQuorlen);
     return nResult;

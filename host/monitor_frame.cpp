@@ -1,5 +1,9 @@
 #include "monitor_frame.h"
 
+#include <cstdio>
+
+#include "screenshot.h"
+
 namespace {
 
 const UINT_PTR kRefreshTimer = 1;
@@ -9,26 +13,43 @@ const int kClientWidth = 160;
 const int kClientHeight = 130;
 const DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
 
+// Paints what is still pending in the window and its children, so that the
+// screen shows the latest state.
+void PaintNow(CWnd* pWnd) {
+    if (pWnd)
+        ::RedrawWindow(pWnd->GetSafeHwnd(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMonitorFrame, CWnd)
 ON_WM_SIZE()
 ON_WM_TIMER()
+ON_MESSAGE(WM_CLOSE, OnCloseMsg)
 END_MESSAGE_MAP()
 
-BOOL CMonitorFrame::Create(HMODULE hQuorlen, UINT nSeconds) {
+BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
     CRect rc(0, 0, kClientWidth, kClientHeight);
     AdjustWindowRectEx(&rc, kStyle, FALSE, 0);
     if (!CreateEx(0, nullptr, "Monitor", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, rc.Width(),
-                  rc.Height(), nullptr, nullptr))
+                  rc.Height(), nullptr, nullptr)) {
+        fprintf(stderr, "cannot create the monitor window\n");
         return FALSE;
+    }
     if (!m_router.Create(hQuorlen, "localhost", this, MonitorRect())) {
+        fprintf(stderr, "cannot create the router display\n");
         DestroyWindow();
         return FALSE;
     }
+    if (!m_pane.Create(options.bVertical)) {
+        fprintf(stderr, "cannot create the pane of interface graphs\n");
+        DestroyWindow();
+        return FALSE;
+    }
+    m_pszScreenshot = options.pszScreenshot;
     SetTimer(kRefreshTimer, kRefreshMilliseconds);
-    if (nSeconds > 0)
-        SetTimer(kEndTimer, nSeconds * 1000);
+    if (options.nSeconds > 0)
+        SetTimer(kEndTimer, (UINT)options.nSeconds * 1000);
     return TRUE;
 }
 
@@ -38,18 +59,48 @@ CRect CMonitorFrame::MonitorRect() const {
     return rc;
 }
 
+void CMonitorFrame::End() {
+    if (CWnd* pPane = m_pane.GetPane()) {
+        CRect rc;
+        pPane->GetWindowRect(&rc);
+        printf("pane window: %ld,%ld %ldx%ld\n", rc.left, rc.top, rc.Width(), rc.Height());
+    }
+    if (m_pszScreenshot) {
+        PaintNow(this);
+        PaintNow(m_pane.GetPane());
+        if (SaveScreenshot(m_pszScreenshot)) {
+            printf("screenshot: %s\n", m_pszScreenshot);
+        } else {
+            fprintf(stderr, "cannot write the screenshot %s\n", m_pszScreenshot);
+            m_nExitCode = 1;
+        }
+    }
+    fflush(stdout);
+    DestroyWindow();
+}
+
 void CMonitorFrame::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     m_router.Move(MonitorRect());
 }
 
 void CMonitorFrame::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent == kEndTimer)
-        DestroyWindow();
-    else if (nIDEvent == kRefreshTimer)
+    if (nIDEvent == kEndTimer) {
+        End();
+    } else if (nIDEvent == kRefreshTimer) {
         m_router.Update();
+        if (m_pane.IsOpen())
+            m_pane.Update();
+        else
+            End();
+    }
+}
+
+LRESULT CMonitorFrame::OnCloseMsg(WPARAM, LPARAM) {
+    End();
+    return 0;
 }
 
 void CMonitorFrame::PostNcDestroy() {
-    PostQuitMessage(0);
+    PostQuitMessage(m_nExitCode);
 }

@@ -1,25 +1,35 @@
-// The demo host's top-level window: holds the monitors of this machine,
-// refreshes them once a second and ends the program when it is closed.
+// The demo host's top-level window: holds the router display of this
+// machine and its pane of interface graphs, refreshes them once a second and
+// ends the program when it is closed, when the pane is closed or when its
+// time is up.
 #pragma once
 
 #include <afx/afx.h>
 
+#include "host_options.h"
+#include "pane_monitor.h"
 #include "router_monitor.h"
 
 class CMonitorFrame : public CWnd {
 public:
-    // nSeconds > 0 closes the window by itself after that long.
-    BOOL Create(HMODULE hQuorlen, UINT nSeconds);
+    // Reports on stderr what could not be created.
+    BOOL Create(HMODULE hQuorlen, const HostOptions& options);
 
 protected:
     void PostNcDestroy() override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnCloseMsg(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
     CRect MonitorRect() const;
+    // Takes the screenshot, if asked for, and closes the window.
+    void End();
 
     CRouterMonitor m_router;
+    CPaneMonitor m_pane;
+    const char* m_pszScreenshot = nullptr;
+    int m_nExitCode = 0;
 };

@@ -2,7 +2,8 @@
 # Brings up one Xvfb, a persistent wineserver and the desktop process for the
 # build's own prefix (creating the prefix once). Idempotent and safe to call
 # from parallel test processes; the display to use is left in
-# $VQ_WINE_DIR/display.
+# $VQ_WINE_DIR/display. With VQ_DISPLAY set, that X display is used instead
+# of an Xvfb of our own.
 set -euo pipefail
 . "$(dirname "$0")/wine-env.sh"
 mkdir -p "$VQ_WINE_DIR"
@@ -41,8 +42,10 @@ create_prefix() {
     wineboot -i
     # Debian's Wine does not find its own fonts (Tahoma, MS Sans Serif).
     ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-    # Unmanaged windows: destroying a top-level window otherwise waits 2 s.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+    # Unmanaged windows: without a window manager, destroying a top-level
+    # window otherwise waits 2 s. A user's display has one.
+    [ -n "${VQ_DISPLAY:-}" ] ||
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
     # A crash must end the test, not open a dialog that waits forever.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
     # Mouse-leave notifications arrive after the hover time: keep tests quick.
@@ -50,7 +53,11 @@ create_prefix() {
     touch "$WINEPREFIX/.vq-ready"
 }
 
-display_alive || start_xvfb
+if [ -n "${VQ_DISPLAY:-}" ]; then
+    echo "$VQ_DISPLAY" >"$VQ_WINE_DIR/display"
+else
+    display_alive || start_xvfb
+fi
 export DISPLAY=$(cat "$VQ_WINE_DIR/display")
 if ! desktop_alive; then
     mkdir -p "$WINEPREFIX"

@@ -1,0 +1,112 @@
+#include "pane_monitor.h"
+
+#include <iphlpapi.h>
+#include <vantry.h>
+#include <vantry/display/graph_display_wnd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The system's interface table, in its order; empty when it cannot be read.
+std::vector<MIB_IFROW> ReadInterfaceRows() {
+    std::vector<MIB_IFROW> rows;
+    ULONG cbTable = 0;
+    if (GetIfTable(nullptr, &cbTable, TRUE) != ERROR_INSUFFICIENT_BUFFER)
+        return rows;
+    std::vector<BYTE> buffer(cbTable);
+    auto pTable = reinterpret_cast<MIB_IFTABLE*>(buffer.data());
+    if (GetIfTable(pTable, &cbTable, TRUE) == NO_ERROR)
+        rows.assign(pTable->table, pTable->table + pTable->dwNumEntries);
+    return rows;
+}
+
+const MIB_IFROW* FindRow(const std::vector<MIB_IFROW>& rows, DWORD dwIndex) {
+    for (const MIB_IFROW& row : rows) {
+        if (row.dwIndex == dwIndex)
+            return &row;
+    }
+    return nullptr;
+}
+
+// The payloads are the receiver's once posted; a post that fails leaves
+// them to us.
+void PostText(CWnd* pWnd, UINT message, const char* pszText) {
+    char* pszCopy = _strdup(pszText);
+    if (pszCopy && !pWnd->PostMessage(message, 0, reinterpret_cast<LPARAM>(pszCopy)))
+        free(pszCopy);
+}
+
+void PostValue(CWnd* pWnd, double dValue) {
+    double* pValue = new (std::nothrow) double(dValue);
+    if (pValue && !pWnd->PostMessage(PWM_ADD_VALUE, 0, reinterpret_cast<LPARAM>(pValue)))
+        delete pValue;
+}
+
+} // namespace
+
+CPaneMonitor::~CPaneMonitor() {
+    if (m_pPane)
+        m_pPane->DestroyWindow();
+}
+
+BOOL CPaneMonitor::Create(BOOL bVertical) {
+    std::vector<MIB_IFROW> rows = ReadInterfaceRows();
+    m_pPane = CreateVantry("Demo");
+    if (!m_pPane)
+        return FALSE;
+    m_pPane->PostMessage(PWM_SET_BACKREF, 0, reinterpret_cast<LPARAM>(&m_pPane));
+    m_graphs.reserve(rows.size());
+    for (const MIB_IFROW& row : rows) {
+        CString strName = InterfaceName(row.bDescr, sizeof row.bDescr, row.dwDescrLen, row.dwIndex);
+        m_graphs.push_back(InterfaceGraph{row.dwIndex, strName, nullptr, COctetCounter()});
+    }
+    CString strShown;
+    for (InterfaceGraph& graph : m_graphs) {
+        AddGraph(graph);
+        if (graph.pDisplay)
+            strShown += " " + graph.strName;
+    }
+    if (strShown.IsEmpty()) {
+        // An empty pane shows nothing and cannot be closed. It has not seen
+        // its back-reference yet, so the variable is ours to clear.
+        m_pPane->DestroyWindow();
+        m_pPane = nullptr;
+        return FALSE;
+    }
+    printf("pane:%s (bytes received per second)\n", (const char*)strShown);
+    fflush(stdout);
+    if (bVertical)
+        m_pPane->PostMessage(PWM_SET_VERTICAL);
+    m_pPane->ShowWindow(SW_SHOW);
+    Update();
+    return TRUE;
+}
+
+void CPaneMonitor::AddGraph(InterfaceGraph& graph) {
+    CWnd* pDisplay = CreateGraphDisplay(m_pPane);
+    if (!pDisplay)
+        return;
+    graph.pDisplay = pDisplay;
+    // No message sets the mode; a host that knows the class sets it directly.
+    if (pDisplay->IsKindOf(RUNTIME_CLASS(CGraphDisplayWnd)))
+        static_cast<CGraphDisplayWnd*>(pDisplay)->SetMode(SPEED);
+    pDisplay->PostMessage(PWM_SET_BACKREF, 0, reinterpret_cast<LPARAM>(&graph.pDisplay));
+    PostText(pDisplay, PWM_SET_TOP_NAME, graph.strName);
+    PostText(pDisplay, PWM_SET_BOTTOM_NAME, "in");
+    PostText(pDisplay, PWM_SET_UNIT, "bytes");
+}
+
+void CPaneMonitor::Update() {
+    if (!m_pPane)
+        return;
+    std::vector<MIB_IFROW> rows = ReadInterfaceRows();
+    for (InterfaceGraph& graph : m_graphs) {
+        const MIB_IFROW* pRow = FindRow(rows, graph.dwIndex);
+        if (graph.pDisplay && pRow)
+            PostValue(graph.pDisplay, graph.counter.Update(pRow->dwInOctets));
+    }
+}

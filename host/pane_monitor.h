@@ -1,0 +1,43 @@
+// A Vantry pane with one graph display for each network interface of this
+// machine, showing the bytes each receives per second.
+#pragma once
+
+#include <afx/afx.h>
+
+#include <vector>
+
+#include "net_interface.h"
+
+class CPaneMonitor {
+public:
+    CPaneMonitor() = default;
+    ~CPaneMonitor();
+    CPaneMonitor(const CPaneMonitor&) = delete;
+    CPaneMonitor& operator=(const CPaneMonitor&) = delete;
+
+    // Creates and shows the pane with its graphs, fed once; FALSE when the
+    // pane or every one of its graphs cannot be had.
+    BOOL Create(BOOL bVertical);
+    // FALSE once the pane's window is gone, closed by the user or with its
+    // last graph.
+    BOOL IsOpen() const { return m_pPane != nullptr; }
+    CWnd* GetPane() const { return m_pPane; }
+    // Posts each interface's received-byte count to its graph.
+    void Update();
+
+private:
+    struct InterfaceGraph {
+        DWORD dwIndex;
+        CString strName;
+        // The display clears this itself when its window is destroyed.
+        CWnd* pDisplay;
+        COctetCounter counter;
+    };
+
+    void AddGraph(InterfaceGraph& graph);
+
+    // The pane clears this itself when its window is destroyed.
+    CWnd* m_pPane = nullptr;
+    // Sized once: the displays hold the addresses of its pDisplay fields.
+    std::vector<InterfaceGraph> m_graphs;
+};

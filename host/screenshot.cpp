@@ -1,0 +1,81 @@
+#include "screenshot.h"
+
+#include <cstdint>
+
+#include "png_writer.h"
+
+namespace {
+
+// The screen copied into a top-down 24-bit image: rows of blue, green, red
+// bytes, each row padded to a multiple of four bytes.
+class CScreenImage {
+public:
+    CScreenImage()
+        : m_x(GetSystemMetrics(SM_XVIRTUALSCREEN)), m_y(GetSystemMetrics(SM_YVIRTUALSCREEN)),
+          m_cx(GetSystemMetrics(SM_CXVIRTUALSCREEN)), m_cy(GetSystemMetrics(SM_CYVIRTUALSCREEN)) {}
+    ~CScreenImage() {
+        if (m_hBitmap)
+            DeleteObject(m_hBitmap);
+    }
+    CScreenImage(const CScreenImage&) = delete;
+    CScreenImage& operator=(const CScreenImage&) = delete;
+
+    BOOL Capture() {
+        HDC hScreen = GetDC(nullptr);
+        if (!hScreen)
+            return FALSE;
+        BOOL bOk = FALSE;
+        HDC hMemory = CreateCompatibleDC(hScreen);
+        if (hMemory && CreateBitmap(hScreen)) {
+            HGDIOBJ hOld = SelectObject(hMemory, m_hBitmap);
+            // CAPTUREBLT takes in layered windows too.
+            bOk = BitBlt(hMemory, 0, 0, m_cx, m_cy, hScreen, m_x, m_y, SRCCOPY | CAPTUREBLT);
+            GdiFlush();
+            SelectObject(hMemory, hOld);
+        }
+        if (hMemory)
+            DeleteDC(hMemory);
+        ReleaseDC(nullptr, hScreen);
+        return bOk;
+    }
+    BOOL Save(const char* pszPath) const {
+        size_t cbStride = ((size_t)m_cx * 3 + 3) & ~(size_t)3;
+        return WritePng(pszPath, m_cx, m_cy, [&](int y, uint8_t* pRgb) {
+            const uint8_t* pBgr = m_pBits + cbStride * y;
+            for (int x = 0; x < m_cx; x++, pRgb += 3, pBgr += 3) {
+                pRgb[0] = pBgr[2];
+                pRgb[1] = pBgr[1];
+                pRgb[2] = pBgr[0];
+            }
+        });
+    }
+
+private:
+    BOOL CreateBitmap(HDC hScreen) {
+        BITMAPINFO bmi = {};
+        bmi.bmiHeader.biSize = sizeof bmi.bmiHeader;
+        bmi.bmiHeader.biWidth = m_cx;
+        bmi.bmiHeader.biHeight = -m_cy; // top-down, as PNG rows
+        bmi.bmiHeader.biPlanes = 1;
+        bmi.bmiHeader.biBitCount = 24;
+        bmi.bmiHeader.biCompression = BI_RGB;
+        void* pBits = nullptr;
+        m_hBitmap = CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        m_pBits = static_cast<const uint8_t*>(pBits);
+        return m_hBitmap != nullptr;
+    }
+
+    int m_x;
+    int m_y;
+    int m_cx;
+    int m_cy;
+    HBITMAP m_hBitmap = nullptr;
+    const uint8_t* m_pBits = nullptr;
+};
+
+} // namespace
+
+BOOL SaveScreenshot(const char* pszPath) {
+    CScreenImage image;
+    return image.Capture() && image.Save(pszPath);
+}

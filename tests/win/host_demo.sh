@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The demo host end to end: a short run that shows the loads, ends by itself
+# and leaves a screenshot of the whole screen in which the pane's graphs show.
+#   host_demo.sh BIN_DIR PNG_FILE
+set -uo pipefail
+bin=$1
+png=$2
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/wine-env.sh"
+
+failures=0
+check() { # message, then the command that must succeed
+    local message=$1
+    shift
+    if ! "$@"; then
+        echo "check failed: $message"
+        failures=$((failures + 1))
+    fi
+}
+
+rm -f "$png"
+output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 2 --screenshot "$png")
+status=$?
+echo "$output"
+check "exit status $status" [ $status -eq 0 ]
+check "router loads shown" grep -Eq "^localhost: CPU [0-9]+%, MEM [0-9]+%" <<<"$output"
+check "screenshot reported" grep -Fqx "screenshot: $png" <<<"$output"
+
+# The PNG decodes at the size of the X screen.
+screen=$(xdpyinfo -display "$(cat "$VQ_WINE_DIR/display")" | awk '/dimensions:/ {print $2}')
+pnm=$(mktemp)
+trap 'rm -f "$pnm"' EXIT
+check "screenshot decodes" pngtopnm "$png" >"$pnm"
+size=$(pamfile -size "$pnm" | tr ' ' x)
+check "screenshot of $size, screen $screen" [ "$size" = "$screen" ]
+
+# The pane was on screen when the picture was taken: its window, cut out,
+# holds the pure green of the graphs' lines (their default colour).
+read -r x y w h < <(sed -nE 's/^pane window: ([0-9]+),([0-9]+) ([0-9]+)x([0-9]+)$/\1 \2 \3 \4/p' <<<"$output")
+check "pane window reported" [ -n "${h:-}" ]
+if [ -n "${h:-}" ]; then
+    green=$(pamcut -left "$x" -top "$y" -width "$w" -height "$h" "$pnm" | ppmhist -noheader |
+        awk '$1 == 0 && $2 == 255 && $3 == 0 {print $5}')
+    check "green graph pixels in the pane" [ "${green:-0}" -gt 0 ]
+fi
+[ $failures -eq 0 ]
