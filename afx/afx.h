@@ -20,5 +20,7 @@
 #include "dialog.h"
 #include "data_exchange.h"
 #include "button.h"
+#include "image_list.h"
+#include "list_ctrl.h"
 #include "color_dialog.h"
 #endif

@@ -3,6 +3,7 @@ set(VANTRY_CORE_SOURCES
     ${CMAKE_SOURCE_DIR}/vantry/display/graph_model.cpp
     ${CMAKE_SOURCE_DIR}/vantry/display/sample_series.cpp
     ${CMAKE_SOURCE_DIR}/vantry/display/payloads.cpp
+    ${CMAKE_SOURCE_DIR}/vantry/pane/pane_layout.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/settings_values.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/pane_options.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/pane_colors.cpp)

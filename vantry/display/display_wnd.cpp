@@ -1,5 +1,6 @@
 #include "display_wnd.h"
 
+#include "../pane/vantry_wnd.h"
 #include "payloads.h"
 
 IMPLEMENT_DYNAMIC(CDisplayWnd, CWnd)
@@ -16,12 +17,30 @@ ON_MESSAGE(PWM_SET_BACKREF, OnSetBackRefMsg)
 END_MESSAGE_MAP()
 
 CDisplayWnd::CDisplayWnd(CWnd* pParent) : m_pParent(pParent) {
+    if (CVantryWnd* pPane = GetPane())
+        SetColors(pPane->m_pColors->m_colors);
     m_font.CreateFont(-9, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                       CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
     m_brBackground.CreateSolidBrush(m_crBackground);
 }
 
 CDisplayWnd::~CDisplayWnd() = default;
+
+CVantryWnd* CDisplayWnd::GetPane() const {
+    if (m_pParent && m_pParent->IsKindOf(RUNTIME_CLASS(CVantryWnd)))
+        return static_cast<CVantryWnd*>(m_pParent);
+    return nullptr;
+}
+
+void CDisplayWnd::SetColors(const DisplayColorSet& colors) {
+    m_crBackground = colors.crBackground;
+    m_crLabel = colors.crLabel;
+    m_crLabelBk = colors.crLabelBk;
+    m_crAxis = colors.crAxis;
+    m_crGraph = colors.crGraph;
+    m_crHighlight = colors.crHighlight;
+    m_crHighlightBk = colors.crHighlightBk;
+}
 
 void CDisplayWnd::SetDisplaySize(const SIZE& size) {
     m_sizeDisplay = size;

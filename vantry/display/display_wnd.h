@@ -6,6 +6,9 @@
 #include <afx/afx.h>
 
 #include "../vantry_api.h"
+#include "display_colors.h"
+
+class CVantryWnd;
 
 class VANTRY_API CDisplayWnd : public CWnd {
     DECLARE_DYNAMIC(CDisplayWnd)
@@ -30,6 +33,8 @@ public:
     const char* GetTopName() const { return m_strTopName; }
     const char* GetBottomName() const { return m_strBottomName; }
     void GetDisplaySize(SIZE& size) const { size = m_sizeDisplay; }
+    // Sets the seven colour fields; ApplyColors makes them take effect.
+    void SetColors(const DisplayColorSet& colors);
     // Takes up new values of the colour fields.
     void ApplyColors();
     void ShowContextMenu();
@@ -57,6 +62,9 @@ public:
     SIZE m_sizeDisplay = {200, 100};
 
 protected:
+    // The parent when it is a pane, else null.
+    CVantryWnd* GetPane() const;
+
     // The display font with the label colours, texts drawn opaque.
     void SelectLabelText(CDC* pDC);
 

@@ -1,5 +1,6 @@
 #include "graph_display_wnd.h"
 
+#include "../pane/vantry_wnd.h"
 #include "../res/resource.h"
 #include "payloads.h"
 
@@ -34,7 +35,14 @@ void DestroyGlyph(HICON hIcon) {
 CGraphDisplayWnd::CGraphDisplayWnd(CWnd* pParent)
     : CDisplayWnd(pParent), m_hIconAbove(LoadGlyph(IDI_ABOVE)), m_hIconBelow(LoadGlyph(IDI_BELOW)),
       m_hIconValue(LoadGlyph(IDI_VALUE)), m_hIconDelta(LoadGlyph(IDI_DELTA)),
-      m_hIconSpeed(LoadGlyph(IDI_SPEED)) {}
+      m_hIconSpeed(LoadGlyph(IDI_SPEED)) {
+    if (CVantryWnd* pPane = GetPane()) {
+        const CPaneOptions& options = *pPane->m_pOptions;
+        SetXScale(options.m_nXScale);
+        for (int nMode = 0; nMode < DISPLAY_MODE_COUNT; ++nMode)
+            SetKeepMarks(nMode, options.m_bKeepLowest[nMode], options.m_bKeepHighest[nMode]);
+    }
+}
 
 CGraphDisplayWnd::~CGraphDisplayWnd() {
     for (HICON hIcon : {m_hIconAbove, m_hIconBelow, m_hIconValue, m_hIconDelta, m_hIconSpeed})

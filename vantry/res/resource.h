@@ -1,6 +1,19 @@
 // Resource ids of Vantry.dll.
 #pragma once
 
+// Glyphs of the docked pane's caption strip: 8x8, the move buttons 16x8
+// (column) or 8x16 (row).
+#define IDI_PANE_CLOSE 5003
+#define IDI_PANE_UNDOCK 5005
+#define IDI_PANE_UP 5006
+#define IDI_PANE_DOWN 5007
+#define IDI_PANE_LEFT 5008
+#define IDI_PANE_RIGHT 5009
+#define IDI_PANE_OPTIONS 5010
+#define IDI_PANE_LIST 5011
+// A 16x16 picture of a display, white transparent, for the display list.
+#define IDB_DISPLAY 5017
+
 #define IDR_DISPLAY_MENU 5013
 #define ID_DISPLAY_OPTIONS 5058
 #define ID_DISPLAY_HISTORY 5059

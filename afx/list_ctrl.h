@@ -1,0 +1,32 @@
+// List view controls, as far as the libraries fill and read them.
+#pragma once
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "image_list.h"
+#include "wnd.h"
+
+class AFX_API CListCtrl : public CWnd {
+    DECLARE_DYNAMIC(CListCtrl)
+
+public:
+    CListCtrl();
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    using CWnd::Create;
+
+    BOOL DeleteAllItems();
+    int GetItemCount() const;
+    // nImageList is LVSIL_NORMAL, LVSIL_SMALL or LVSIL_STATE; the list
+    // destroys the images with itself unless it has LVS_SHAREIMAGELISTS.
+    HIMAGELIST SetImageList(CImageList* pImageList, int nImageList);
+    HIMAGELIST GetImageList(int nImageList) const;
+    // The new item's index, or -1.
+    int InsertItem(int nItem, LPCSTR lpszItem, int nImage);
+    BOOL SetItemData(int nItem, DWORD_PTR dwData);
+    DWORD_PTR GetItemData(int nItem) const;
+    int GetItemImage(int nItem) const;
+    CString GetItemText(int nItem, int nSubItem) const;
+};

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "vantry/pane/pane_layout.h"
+
+namespace {
+
+const PaneMetrics kMetrics = {2, 2, 18, 1024, 768};
+
+::testing::AssertionResult SameRect(const RECT& a, const RECT& b) {
+    if (a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.left << ", " << a.top << ", " << a.right
+                                         << ", " << a.bottom << ") instead of (" << b.left << ", "
+                                         << b.top << ", " << b.right << ", " << b.bottom << ")";
+}
+
+struct FlowCase {
+    PaneOrientation orientation;
+    BOOL bDocked;
+    std::vector<RECT> displays;
+    SIZE content;
+    SIZE window;
+};
+
+TEST(PaneFlow, PlacesTwoDisplaysAndSizesTheWindow) {
+    const FlowCase cases[] = {
+        {HORIZONTAL, FALSE, {{1, 2, 201, 100}, {203, 2, 403, 100}}, {402, 100}, {410, 104 + 18}},
+        {VERTICAL, FALSE, {{1, 2, 201, 102}, {1, 104, 201, 204}}, {200, 204}, {208, 208 + 18}},
+        // Docked: no caption; the strip takes 11 pixels (and one more
+        // across) before the first display.
+        {HORIZONTAL, TRUE, {{12, 2, 212, 100}, {214, 2, 414, 100}}, {402, 100}, {410, 107}},
+        {VERTICAL, TRUE, {{1, 13, 201, 113}, {1, 115, 201, 215}}, {200, 204}, {208, 208}},
+    };
+    for (const FlowCase& c : cases) {
+        PaneMetrics metrics = kMetrics;
+        if (c.bDocked)
+            metrics.cyCaption = 0;
+        CPaneFlow flow(c.orientation, c.bDocked, metrics);
+        for (const RECT& rc : c.displays)
+            EXPECT_TRUE(SameRect(flow.Place({200, 100}), rc))
+                << "orientation " << c.orientation << " docked " << c.bDocked;
+        EXPECT_EQ(flow.GetContentSize().cx, c.content.cx);
+        EXPECT_EQ(flow.GetContentSize().cy, c.content.cy);
+        EXPECT_EQ(flow.GetWindowSize().cx, c.window.cx);
+        EXPECT_EQ(flow.GetWindowSize().cy, c.window.cy);
+    }
+}
+
+TEST(PaneFlow, MixedSizesTakeTheLargestAcross) {
+    CPaneFlow row(HORIZONTAL, FALSE, kMetrics);
+    row.Place({200, 100});
+    row.Place({250, 150});
+    EXPECT_EQ(row.GetContentSize().cx, 452);
+    EXPECT_EQ(row.GetContentSize().cy, 150);
+    CPaneFlow column(VERTICAL, FALSE, kMetrics);
+    column.Place({250, 150});
+    column.Place({200, 100});
+    EXPECT_EQ(column.GetContentSize().cx, 250);
+    EXPECT_EQ(column.GetContentSize().cy, 254);
+}
+
+TEST(PaneStrip, ButtonsOfBothOrientations) {
+    const PaneStrip column = LayOutStrip(VERTICAL, {208, 208}, 2, 2);
+    EXPECT_TRUE(SameRect(column.rcStrip, {1, 0, 200, 11}));
+    EXPECT_TRUE(SameRect(column.rcClose, {189, 0, 200, 11}));
+    EXPECT_TRUE(SameRect(column.rcUndock, {176, 0, 187, 11}));
+    EXPECT_TRUE(SameRect(column.rcOptions, {163, 0, 174, 11}));
+    EXPECT_TRUE(SameRect(column.rcDisplayList, {150, 0, 161, 11}));
+    EXPECT_TRUE(SameRect(column.rcUp, {1, 0, 22, 11}));
+    EXPECT_TRUE(SameRect(column.rcDown, {24, 0, 45, 11}));
+
+    const PaneStrip row = LayOutStrip(HORIZONTAL, {410, 107}, 2, 2);
+    EXPECT_TRUE(SameRect(row.rcStrip, {0, 2, 11, 99}));
+    EXPECT_TRUE(SameRect(row.rcClose, {0, 2, 11, 13}));
+    EXPECT_TRUE(SameRect(row.rcUndock, {0, 15, 11, 26}));
+    EXPECT_TRUE(SameRect(row.rcOptions, {0, 28, 11, 39}));
+    EXPECT_TRUE(SameRect(row.rcDisplayList, {0, 41, 11, 52}));
+    EXPECT_TRUE(SameRect(row.rcUp, {0, 78, 11, 99}));
+    EXPECT_TRUE(SameRect(row.rcDown, {0, 55, 11, 76}));
+}
+
+TEST(DockedRect, EdgesShownHiddenAndSliding) {
+    const SIZE size = {208, 107};
+    const PaneSlide shown = {FALSE, FALSE, 0, 400};
+    const PaneSlide hidden = {TRUE, FALSE, 0, 400};
+    const PaneSlide firstStep = {FALSE, TRUE, 40, 400};
+    struct Case {
+        int nEdge;
+        RECT rcShown;
+        RECT rcHidden;
+        RECT rcFirstStep;
+    } cases[] = {
+        {0, {0, 0, 208, 768}, {-205, 0, 3, 768}, {-20, 0, 188, 768}},
+        {1, {0, 0, 1024, 107}, {0, -104, 1024, 3}, {0, -10, 1024, 97}},
+        {2, {816, 0, 1024, 768}, {1021, 0, 1229, 768}, {836, 0, 1044, 768}},
+        {3, {0, 661, 1024, 768}, {0, 765, 1024, 872}, {0, 671, 1024, 778}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(SameRect(DockedRect(c.nEdge, size, kMetrics, shown), c.rcShown)) << c.nEdge;
+        EXPECT_TRUE(SameRect(DockedRect(c.nEdge, size, kMetrics, hidden), c.rcHidden)) << c.nEdge;
+        EXPECT_TRUE(SameRect(DockedRect(c.nEdge, size, kMetrics, firstStep), c.rcFirstStep))
+            << c.nEdge;
+    }
+}
+
+TEST(PaneScroll, MoveButtonsStopAtTheEnds) {
+    int nFirst = 0;
+    EXPECT_FALSE(ScrollUpIndex(nFirst));
+    EXPECT_EQ(nFirst, 0);
+    EXPECT_TRUE(ScrollDownIndex(nFirst, 3));
+    EXPECT_TRUE(ScrollDownIndex(nFirst, 3));
+    EXPECT_EQ(nFirst, 2);
+    EXPECT_FALSE(ScrollDownIndex(nFirst, 3)); // the last display is the first shown
+    EXPECT_TRUE(ScrollUpIndex(nFirst));
+    EXPECT_EQ(nFirst, 1);
+    int nEmpty = 0;
+    EXPECT_FALSE(ScrollDownIndex(nEmpty, 0));
+    EXPECT_EQ(nEmpty, 0);
+
+    EXPECT_EQ(PullBackFirstVisible(3, 3), 2);
+    EXPECT_EQ(PullBackFirstVisible(2, 3), 2);
+    EXPECT_EQ(PullBackFirstVisible(0, 0), 0);
+}
+
+TEST(PaneScroll, ScrollIntoView) {
+    struct Case {
+        int nFirst, nIndex, nCount, nPerPage, nExpected;
+    } cases[] = {
+        {0, 9, 10, 4, 6},                    // the last, partly filled page ends at the list's end
+        {0, 5, 10, 4, 4},                    // a whole page
+        {4, 6, 10, 4, 4},                    // shown already
+        {6, 0, 10, 4, 0}, {0, 11, 12, 4, 8}, // no partial page
+        {0, 2, 3, 4, 0},                     // everything fits
+        {2, 0, 10, 0, 2},                    // not one display fits: nothing moves
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScrollIntoViewIndex(c.nFirst, c.nIndex, c.nCount, c.nPerPage), c.nExpected)
+            << c.nIndex << " of " << c.nCount;
+}
+
+TEST(PaneScroll, CanScrollDownAlongTheOrientation) {
+    EXPECT_TRUE(CanScrollDown(VERTICAL, {200, 300}, {208, 300}));
+    EXPECT_FALSE(CanScrollDown(VERTICAL, {500, 299}, {208, 300}));
+    EXPECT_TRUE(CanScrollDown(HORIZONTAL, {410, 50}, {410, 100}));
+    EXPECT_FALSE(CanScrollDown(HORIZONTAL, {409, 500}, {410, 100}));
+}
+
+TEST(DisplayList, Texts) {
+    EXPECT_STREQ(DisplayListText("", ""), "Unnamed");
+    EXPECT_STREQ(DisplayListText(nullptr, nullptr), "Unnamed");
+    EXPECT_STREQ(DisplayListText("eth0", "in"), "eth0; in");
+    EXPECT_STREQ(DisplayListText("eth0", ""), "eth0");
+    EXPECT_STREQ(DisplayListText("", "in"), "; in");
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+#include "vantry_wnd.h"
+
+#include <vantry.h>
+
+#include "../display/display_wnd.h"
+#include "../res/resource.h"
+
+#include <commctrl.h>
+
+IMPLEMENT_DYNAMIC(CVantryWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CVantryWnd, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_MESSAGE(PWM_SET_HORIZONTAL, OnSetHorizontalMsg)
+ON_MESSAGE(PWM_SET_VERTICAL, OnSetVerticalMsg)
+ON_MESSAGE(PWM_SET_BACKREF, OnSetBackRefMsg)
+ON_MESSAGE(PWM_SHOW_DISPLAY, OnShowDisplayMsg)
+END_MESSAGE_MAP()
+
+namespace {
+
+HICON LoadIconResource(UINT nID) {
+    LPCSTR pszName = MAKEINTRESOURCEA(nID);
+    return static_cast<HICON>(::LoadImageA(AfxFindResourceHandle(pszName, RT_GROUP_ICON), pszName,
+                                           IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+}
+
+void DestroyIconResource(HICON hIcon) {
+    if (hIcon)
+        ::DestroyIcon(hIcon);
+}
+
+} // namespace
+
+CVantryWnd::CVantryWnd(const char* pszName)
+    : m_strName(pszName ? pszName : "Default"), m_pColors(new CPaneColors(m_strName)),
+      m_pOptions(new CPaneOptions(m_strName)),
+      m_sizeDisplay{m_pOptions->m_cxDisplay, m_pOptions->m_cyDisplay},
+      m_hIconClose(LoadIconResource(IDI_PANE_CLOSE)),
+      m_hIconUndock(LoadIconResource(IDI_PANE_UNDOCK)), m_hIconUp(LoadIconResource(IDI_PANE_UP)),
+      m_hIconDown(LoadIconResource(IDI_PANE_DOWN)), m_hIconLeft(LoadIconResource(IDI_PANE_LEFT)),
+      m_hIconRight(LoadIconResource(IDI_PANE_RIGHT)),
+      m_hIconOptions(LoadIconResource(IDI_PANE_OPTIONS)),
+      m_hIconDisplayList(LoadIconResource(IDI_PANE_LIST)),
+      m_nOrientation((PaneOrientation)m_pOptions->m_nPosition),
+      m_bAutoHide(m_pOptions->m_bAutoHide), m_nAutoHideTimeout(m_pOptions->m_nAutoHideTimeout) {
+    m_imageList.Create(IDB_DISPLAY, 16, 0, RGB(255, 255, 255));
+}
+
+CVantryWnd::~CVantryWnd() {
+    delete m_pColors;
+    delete m_pOptions;
+    for (HICON hIcon : {m_hIconClose, m_hIconUndock, m_hIconUp, m_hIconDown, m_hIconLeft,
+                        m_hIconRight, m_hIconOptions, m_hIconDisplayList})
+        DestroyIconResource(hIcon);
+}
+
+CDisplayWnd* CVantryWnd::GetDisplay(int nIndex) const {
+    return static_cast<CDisplayWnd*>(m_displays.GetAt(nIndex));
+}
+
+int CVantryWnd::FindDisplay(const CWnd* pWnd) const {
+    if (!pWnd)
+        return -1;
+    for (int i = 0; i < m_displays.GetSize(); ++i) {
+        if (static_cast<CWnd*>(GetDisplay(i)) == pWnd)
+            return i;
+    }
+    return -1;
+}
+
+void CVantryWnd::AddDisplay(CDisplayWnd* pDisplay) {
+    if (!pDisplay)
+        return;
+    pDisplay->SetDisplaySize(m_sizeDisplay);
+    m_displays.Add(pDisplay);
+    Relayout();
+}
+
+BOOL CVantryWnd::RemoveDisplay(CDisplayWnd* pDisplay) {
+    const int nIndex = FindDisplay(pDisplay);
+    if (nIndex < 0)
+        return FALSE;
+    m_displays.RemoveAt(nIndex);
+    pDisplay->DestroyWindow();
+    if (m_displays.GetSize() == 0) {
+        DestroyWindow(); // the pane is gone with it: no member may be touched now
+        return TRUE;
+    }
+    Relayout();
+    return TRUE;
+}
+
+void CVantryWnd::SetDisplaySize(int cx, int cy) {
+    m_sizeDisplay = {cx, cy};
+    for (int i = 0; i < m_displays.GetSize(); ++i) {
+        if (CDisplayWnd* pDisplay = GetDisplay(i))
+            pDisplay->SetDisplaySize(m_sizeDisplay);
+    }
+    Relayout();
+    Invalidate(TRUE);
+}
+
+void CVantryWnd::SetOrientation(PaneOrientation orientation) {
+    if (orientation == m_nOrientation)
+        return;
+    m_nOrientation = orientation;
+    RecalcLayout();
+    Invalidate(TRUE);
+}
+
+void CVantryWnd::FillDisplayList(CListCtrl& list) {
+    list.DeleteAllItems();
+    // The images are only lent: the list must not destroy them with itself.
+    list.ModifyStyle(0, LVS_SHAREIMAGELISTS);
+    list.SetImageList(&m_imageList, LVSIL_SMALL);
+    for (int i = 0; i < m_displays.GetSize(); ++i) {
+        CDisplayWnd* pDisplay = GetDisplay(i);
+        if (!pDisplay)
+            continue;
+        const int nItem = list.InsertItem(
+            0, DisplayListText(pDisplay->GetTopName(), pDisplay->GetBottomName()), 0);
+        list.SetItemData(nItem, (DWORD_PTR)pDisplay);
+    }
+}
+
+PaneMetrics CVantryWnd::GetMetrics() const {
+    const BOOL bCaption = (GetStyle() & WS_CAPTION) == WS_CAPTION;
+    return {::GetSystemMetrics(SM_CXEDGE), ::GetSystemMetrics(SM_CYEDGE),
+            bCaption ? ::GetSystemMetrics(SM_CYCAPTION) : 0, ::GetSystemMetrics(SM_CXSCREEN),
+            ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
+void CVantryWnd::RecalcLayout() {
+    const int nCount = m_displays.GetSize();
+    if (nCount == 0)
+        return;
+    const PaneMetrics metrics = GetMetrics();
+    m_bStripShown = m_bDocked;
+    m_nFirstVisible = PullBackFirstVisible(m_nFirstVisible, nCount);
+    CPaneFlow flow(m_nOrientation, m_bDocked, metrics);
+    for (int i = 0; i < nCount; ++i) {
+        CDisplayWnd* pDisplay = GetDisplay(i);
+        if (!pDisplay)
+            continue;
+        const BOOL bShown = (pDisplay->GetStyle() & WS_VISIBLE) != 0;
+        if (i < m_nFirstVisible) {
+            if (bShown)
+                pDisplay->ShowWindow(SW_HIDE);
+            continue;
+        }
+        if (!bShown)
+            pDisplay->ShowWindow(SW_SHOW);
+        SIZE size;
+        pDisplay->GetDisplaySize(size);
+        pDisplay->MoveWindow(&flow.Place(size), TRUE);
+    }
+    m_cxContent = flow.GetContentSize().cx;
+    m_cyContent = flow.GetContentSize().cy;
+
+    const SIZE sizeWindow = flow.GetWindowSize();
+    CRect rc;
+    if (m_bDocked) {
+        rc = DockedRect(m_nDockEdge, sizeWindow, metrics,
+                        {m_bHidden, m_bSliding, m_nSlideClock, m_nSlideDuration});
+        m_strip = LayOutStrip(m_nOrientation, rc.Size(), metrics.cxEdge, metrics.cyEdge);
+    } else {
+        GetWindowRect(&rc);
+        rc.right = rc.left + sizeWindow.cx;
+        rc.bottom = rc.top + sizeWindow.cy;
+    }
+    m_rcWindow = rc;
+    MoveWindow(&rc, TRUE);
+    if (m_hToolTip)
+        ::SendMessageA(m_hToolTip, TTM_UPDATE, 0, 0);
+}
+
+void CVantryWnd::UpdateScrollButtons() {
+    m_bCanScrollUp = m_bCanScrollDown = FALSE;
+    if (!m_bDocked)
+        return;
+    m_bCanScrollUp = m_nFirstVisible > 0;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    m_bCanScrollDown = CanScrollDown(m_nOrientation, {m_cxContent, m_cyContent}, rcClient.Size());
+}
+
+void CVantryWnd::ScrollUp() {
+    if (ScrollUpIndex(m_nFirstVisible))
+        Relayout();
+}
+
+void CVantryWnd::ScrollDown() {
+    if (ScrollDownIndex(m_nFirstVisible, m_displays.GetSize()))
+        Relayout();
+}
+
+void CVantryWnd::ScrollIntoView(CDisplayWnd* pDisplay) {
+    const int nIndex = FindDisplay(pDisplay);
+    if (!m_bDocked || nIndex < 0)
+        return;
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    // A display size of 0 (say from the registry) fits no whole display.
+    const int nClient = m_nOrientation == VERTICAL ? rcClient.Height() : rcClient.Width();
+    const int nDisplay = m_nOrientation == VERTICAL ? m_sizeDisplay.cy : m_sizeDisplay.cx;
+    const int nPerPage = nDisplay > 0 ? nClient / nDisplay : 0;
+    const int nFirstVisible =
+        ScrollIntoViewIndex(m_nFirstVisible, nIndex, m_displays.GetSize(), nPerPage);
+    if (nFirstVisible == m_nFirstVisible)
+        return;
+    m_nFirstVisible = nFirstVisible;
+    Relayout();
+}
+
+void CVantryWnd::Relayout() {
+    RecalcLayout();
+    UpdateScrollButtons();
+    RepaintNow(m_strip.rcStrip);
+}
+
+void CVantryWnd::RepaintNow(const RECT& rc) {
+    if (m_hWnd)
+        ::RedrawWindow(m_hWnd, &rc, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void CVantryWnd::CreateToolTip() {
+    m_hToolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                                   WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, nullptr, nullptr);
+    if (!m_hToolTip)
+        return;
+    ::SetWindowPos(m_hToolTip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ::SendMessageA(m_hToolTip, TTM_SETMAXTIPWIDTH, 0, 600);
+    TOOLINFOA ti = {};
+    ti.cbSize = sizeof(ti);
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = m_hWnd;
+    ti.uId = (UINT_PTR)m_hWnd;
+    ti.lpszText = LPSTR_TEXTCALLBACKA;
+    ::SendMessageA(m_hToolTip, TTM_ADDTOOLA, 0, (LPARAM)&ti);
+}
+
+void CVantryWnd::PostNcDestroy() {
+    if (m_ppSelf && *m_ppSelf == this)
+        *m_ppSelf = nullptr;
+    if (m_bAutoDelete)
+        delete this;
+}
+
+int CVantryWnd::OnCreate(LPCREATESTRUCT) {
+    if (Default() == -1)
+        return -1;
+    const INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    CreateToolTip();
+    return 0;
+}
+
+void CVantryWnd::OnDestroy() {
+    if (m_hToolTip) {
+        ::DestroyWindow(m_hToolTip);
+        m_hToolTip = nullptr;
+    }
+    Default();
+}
+
+void CVantryWnd::OnPaint() {
+    CPaintDC dc(this);
+    CRect rc;
+    GetClientRect(&rc);
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height()))
+        return;
+    HGDIOBJ hOldBitmap = memDC.SelectObject(&bitmap);
+    if (dc.m_ps.fErase)
+        ::FillRect(memDC.m_hDC, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
+    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(hOldBitmap);
+}
+
+LRESULT CVantryWnd::OnSetHorizontalMsg(WPARAM, LPARAM) {
+    if (!m_bDocked)
+        SetOrientation(HORIZONTAL);
+    return 0;
+}
+
+LRESULT CVantryWnd::OnSetVerticalMsg(WPARAM, LPARAM) {
+    if (!m_bDocked)
+        SetOrientation(VERTICAL);
+    return 0;
+}
+
+LRESULT CVantryWnd::OnSetBackRefMsg(WPARAM, LPARAM lParam) {
+    CWnd** ppSelf = reinterpret_cast<CWnd**>(lParam);
+    if (ppSelf && *ppSelf == this)
+        m_ppSelf = ppSelf;
+    return 0;
+}
+
+LRESULT CVantryWnd::OnShowDisplayMsg(WPARAM, LPARAM lParam) {
+    ScrollIntoView(reinterpret_cast<CDisplayWnd*>(lParam));
+    return 0;
+}

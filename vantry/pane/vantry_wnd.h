@@ -1,0 +1,120 @@
+// The pane: a top-level tool window holding a row or a column of displays,
+// with its settings records.
+#pragma once
+
+#include <afx/afx.h>
+
+#include "../vantry_api.h"
+#include "pane_colors.h"
+#include "pane_layout.h"
+#include "pane_options.h"
+
+class CDisplayWnd;
+
+class VANTRY_API CVantryWnd : public CWnd {
+    DECLARE_DYNAMIC(CVantryWnd)
+
+public:
+    // A null name gives "Default"; the records load from the name's key.
+    explicit CVantryWnd(const char* pszName);
+    ~CVantryWnd() override;
+
+    void AddDisplay(CDisplayWnd* pDisplay);
+    // Destroys the display's window, and the pane's with its last display;
+    // FALSE when the display is not on this pane.
+    BOOL RemoveDisplay(CDisplayWnd* pDisplay);
+    int GetDisplayCount() const { return m_displays.GetSize(); }
+    CDisplayWnd* GetDisplay(int nIndex) const;
+    // The display's index in the list, or -1.
+    int FindDisplay(const CWnd* pWnd) const;
+
+    SIZE GetDisplaySize() const { return m_sizeDisplay; }
+    void SetDisplaySize(int cx, int cy);
+    SIZE GetMinDisplaySize() const { return {200, 100}; }
+    SIZE GetMaxDisplaySize() const { return {290, 190}; }
+
+    CImageList* GetImageList() { return &m_imageList; }
+    void FillDisplayList(CListCtrl& list);
+
+    void RecalcLayout();
+    void UpdateScrollButtons();
+    void SetOrientation(PaneOrientation orientation);
+    PaneOrientation GetOrientation() const { return m_nOrientation; }
+    void ScrollIntoView(CDisplayWnd* pDisplay);
+    void ScrollUp();
+    void ScrollDown();
+
+    void PostNcDestroy() override;
+
+    // Identity and records.
+    CString m_strName;
+    CPaneColors* m_pColors;
+    CPaneOptions* m_pOptions;
+
+    // The list of displays (not owned: each is a child window that frees
+    // itself) and what the last layout made of it.
+    CPtrArray m_displays;
+    SIZE m_sizeDisplay;
+    int m_nFirstVisible = 0;
+    BOOL m_bCanScrollUp = FALSE;
+    BOOL m_bCanScrollDown = FALSE;
+    int m_cyContent = 0;
+    int m_cxContent = 0;
+
+    // The caption strip of the docked pane.
+    BOOL m_bStripShown = FALSE;
+    PaneStrip m_strip = {};
+    BOOL m_bClosePressed = FALSE;
+    BOOL m_bUndockPressed = FALSE;
+    BOOL m_bOptionsPressed = FALSE;
+    BOOL m_bDisplayListPressed = FALSE;
+    BOOL m_bUpPressed = FALSE;
+    BOOL m_bDownPressed = FALSE;
+    HICON m_hIconClose;
+    HICON m_hIconUndock;
+    HICON m_hIconUp;
+    HICON m_hIconDown;
+    HICON m_hIconLeft;
+    HICON m_hIconRight;
+    HICON m_hIconOptions;
+    HICON m_hIconDisplayList;
+    HWND m_hToolTip = nullptr;
+    BOOL m_bTrackingLeave = FALSE;
+
+    // Docking and auto-hide.
+    BOOL m_bDocked = FALSE;
+    int m_nDockEdge = 0;
+    PaneOrientation m_nOrientation;
+    BOOL m_bHidden = FALSE;
+    BOOL m_bSliding = FALSE;
+    int m_nSlideClock = 0;
+    int m_nSlideDuration = 400;
+    UINT_PTR m_nSlideTimer = 0;
+    BOOL m_bAutoHide;
+    int m_nAutoHideTimeout;
+    UINT_PTR m_nAutoHideTimer = 0;
+    RECT m_rcWindow = {};
+
+    // Lifetime.
+    CWnd** m_ppSelf = nullptr;
+    BOOL m_bAutoDelete = TRUE;
+    CImageList m_imageList;
+
+protected:
+    // The system sizes the layout uses, for the window as it is now.
+    PaneMetrics GetMetrics() const;
+    // Lays out, updates the move buttons and redraws the strip.
+    void Relayout();
+    // Redraws one rectangle of the client area at once.
+    void RepaintNow(const RECT& rc);
+    void CreateToolTip();
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnSetHorizontalMsg(WPARAM, LPARAM);
+    afx_msg LRESULT OnSetVerticalMsg(WPARAM, LPARAM);
+    afx_msg LRESULT OnSetBackRefMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnShowDisplayMsg(WPARAM, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
