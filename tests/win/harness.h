@@ -5,7 +5,19 @@
 #include <afx/afx.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
+
+// Failures name rectangles and sizes by their numbers.
+inline void PrintTo(const CRect& rc, std::ostream* os) {
+    *os << "(" << rc.left << ", " << rc.top << ", " << rc.right << ", " << rc.bottom << ")";
+}
+inline void PrintTo(const CPoint& pt, std::ostream* os) {
+    *os << "(" << pt.x << ", " << pt.y << ")";
+}
+inline void PrintTo(const CSize& size, std::ostream* os) {
+    *os << size.cx << " x " << size.cy;
+}
 
 // A library of the build, loaded for the life of the object.
 class LoadedLibrary {
@@ -19,7 +31,8 @@ public:
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
     HMODULE Handle() const { return m_hModule; }
     template <class T> T* Export(const char* pszName) const {
-        return reinterpret_cast<T*>(GetProcAddress(m_hModule, pszName));
+        // Through void*: FARPROC has a type of its own that no export shares.
+        return reinterpret_cast<T*>(reinterpret_cast<void*>(GetProcAddress(m_hModule, pszName)));
     }
 
 private:

@@ -11,17 +11,14 @@ public:
 
     bool OpenKey(const char* pszPath) override {
         CloseKey();
-        HKEY hKey = nullptr;
-        return Keep(::RegOpenKeyExA(HKEY_CURRENT_USER, pszPath, 0, KEY_ALL_ACCESS, &hKey), hKey);
+        return Kept(::RegOpenKeyExA(HKEY_CURRENT_USER, pszPath, 0, KEY_ALL_ACCESS, &m_hKey));
     }
 
     bool CreateKey(const char* pszPath) override {
         CloseKey();
-        HKEY hKey = nullptr;
-        return Keep(::RegCreateKeyExA(HKEY_CURRENT_USER, pszPath, 0, nullptr,
-                                      REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &hKey,
-                                      nullptr),
-                    hKey);
+        return Kept(::RegCreateKeyExA(HKEY_CURRENT_USER, pszPath, 0, nullptr,
+                                      REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &m_hKey,
+                                      nullptr));
     }
 
     // A value longer than the buffer answers ERROR_MORE_DATA, a failure too.
@@ -45,12 +42,12 @@ public:
     }
 
 private:
-    // The handle counts only when the call succeeded.
-    bool Keep(LONG nResult, HKEY hKey) {
-        if (nResult != ERROR_SUCCESS)
-            return false;
-        m_hKey = hKey;
-        return true;
+    // The handle the call wrote counts only when it succeeded.
+    bool Kept(LONG nResult) {
+        if (nResult == ERROR_SUCCESS)
+            return true;
+        m_hKey = nullptr;
+        return false;
     }
 
     HKEY m_hKey = nullptr;

@@ -7,6 +7,8 @@
 
 #include <commctrl.h>
 
+#include <initializer_list>
+
 IMPLEMENT_DYNAMIC(CVantryWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CVantryWnd, CWnd)
@@ -36,8 +38,8 @@ void DestroyIconResource(HICON hIcon) {
 
 CVantryWnd::CVantryWnd(const char* pszName)
     : m_strName(pszName ? pszName : "Default"), m_pColors(new CPaneColors(m_strName)),
-      m_pOptions(new CPaneOptions(m_strName)),
-      m_sizeDisplay{m_pOptions->m_cxDisplay, m_pOptions->m_cyDisplay},
+      m_pOptions(new CPaneOptions(m_strName)), m_sizeDisplay{m_pOptions->m_cxDisplay,
+                                                             m_pOptions->m_cyDisplay},
       m_hIconClose(LoadIconResource(IDI_PANE_CLOSE)),
       m_hIconUndock(LoadIconResource(IDI_PANE_UNDOCK)), m_hIconUp(LoadIconResource(IDI_PANE_UP)),
       m_hIconDown(LoadIconResource(IDI_PANE_DOWN)), m_hIconLeft(LoadIconResource(IDI_PANE_LEFT)),
@@ -155,7 +157,8 @@ void CVantryWnd::RecalcLayout() {
             pDisplay->ShowWindow(SW_SHOW);
         SIZE size;
         pDisplay->GetDisplaySize(size);
-        pDisplay->MoveWindow(&flow.Place(size), TRUE);
+        const RECT rcDisplay = flow.Place(size);
+        pDisplay->MoveWindow(&rcDisplay, TRUE);
     }
     m_cxContent = flow.GetContentSize().cx;
     m_cyContent = flow.GetContentSize().cy;
@@ -273,7 +276,8 @@ void CVantryWnd::OnPaint() {
     GetClientRect(&rc);
     CDC memDC;
     CBitmap bitmap;
-    if (!memDC.CreateCompatibleDC(&dc) || !bitmap.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height()))
+    if (!memDC.CreateCompatibleDC(&dc) ||
+        !bitmap.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height()))
         return;
     HGDIOBJ hOldBitmap = memDC.SelectObject(&bitmap);
     if (dc.m_ps.fErase)

@@ -1,0 +1,360 @@
+// Panes as a host drives them: the exports bound by name, the pane messages,
+// layout, lifetime and the settings a pane hands its displays.
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+#include <vantry.h>
+#include <vantry/display/graph_display_wnd.h>
+#include <vantry/pane/vantry_wnd.h>
+
+#include <deque>
+
+namespace {
+
+class PaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
+        ASSERT_EQ(GetSystemMetrics(SM_CYEDGE), 2);
+        m_createVantry = m_library.Export<CWnd*(const char*)>("CreateVantry");
+        m_createDisplay = m_library.Export<CWnd*(CWnd*)>("CreateDisplay");
+        m_createGraphDisplay = m_library.Export<CWnd*(CWnd*)>("CreateGraphDisplay");
+        m_deleteGraphDisplay = m_library.Export<int32_t(CWnd*, CWnd*)>("DeleteGraphDisplay");
+        ASSERT_TRUE(m_createVantry && m_createDisplay && m_createGraphDisplay &&
+                    m_deleteGraphDisplay);
+    }
+    void TearDown() override {
+        for (CWnd* pWnd : m_vars) {
+            if (pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CVantryWnd)))
+                pWnd->DestroyWindow();
+        }
+        PumpUntilIdle();
+    }
+
+    // A host variable with a stable address, registered with the window.
+    CWnd*& Register(CWnd* pWnd) {
+        m_vars.push_back(pWnd);
+        if (pWnd)
+            pWnd->PostMessage(PWM_SET_BACKREF, 0, (LPARAM)&m_vars.back());
+        PumpUntilIdle();
+        return m_vars.back();
+    }
+    CWnd*& NewPane(const char* pszName) { return Register(m_createVantry(pszName)); }
+    CWnd*& NewGraph(CWnd* pPane) { return Register(m_createGraphDisplay(pPane)); }
+
+    static CVantryWnd* Pane(CWnd* pWnd) { return static_cast<CVantryWnd*>(pWnd); }
+
+    static CRect ChildRect(CWnd* pChild) {
+        CRect rc;
+        pChild->GetWindowRect(&rc);
+        POINT pt = rc.TopLeft();
+        pChild->GetParent()->ScreenToClient(&pt);
+        return CRect(pt.x, pt.y, pt.x + rc.Width(), pt.y + rc.Height());
+    }
+    static CRect WindowRect(CWnd* pWnd) {
+        CRect rc;
+        pWnd->GetWindowRect(&rc);
+        return rc;
+    }
+
+    CString m_strName = UniqueTestName();
+    ScopedRegistryKey m_key{"Software\\Tarnwick\\Vantry\\" + m_strName};
+    LoadedLibrary m_library{"Vantry.dll"};
+    CWnd* (*m_createVantry)(const char*) = nullptr;
+    CWnd* (*m_createDisplay)(CWnd*) = nullptr;
+    CWnd* (*m_createGraphDisplay)(CWnd*) = nullptr;
+    int32_t (*m_deleteGraphDisplay)(CWnd*, CWnd*) = nullptr;
+    const int m_cyCaption = GetSystemMetrics(SM_CYCAPTION);
+
+private:
+    std::deque<CWnd*> m_vars; // deque: addresses stay put as it grows
+};
+
+TEST_F(PaneTest, WindowsAsCreatedByTheExports) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    EXPECT_STREQ(pPane->GetWindowText(), "Vantry");
+    EXPECT_EQ(pPane->GetStyle() & (WS_CAPTION | WS_SYSMENU | WS_VISIBLE),
+              (DWORD)(WS_CAPTION | WS_SYSMENU));
+    EXPECT_EQ(pPane->GetExStyle() & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST),
+              (DWORD)(WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
+    EXPECT_STREQ(Pane(pPane)->m_strName, m_strName);
+    // No display yet: the window keeps the size it was created with.
+    const CRect rcEmpty = WindowRect(pPane);
+    EXPECT_EQ(rcEmpty.TopLeft(), CPoint(100, 100));
+    pPane->PostMessage(PWM_SET_HORIZONTAL);
+    PumpUntilIdle();
+    Pane(pPane)->SetDisplaySize(250, 150);
+    EXPECT_EQ(WindowRect(pPane), rcEmpty);
+    Pane(pPane)->SetDisplaySize(200, 100);
+
+    CWnd* pGraph = NewGraph(pPane);
+    CWnd* pPlain = Register(m_createDisplay(pPane));
+    ASSERT_TRUE(pGraph && pPlain);
+    EXPECT_TRUE(pGraph->IsKindOf(RUNTIME_CLASS(CGraphDisplayWnd)));
+    EXPECT_TRUE(pPlain->IsKindOf(RUNTIME_CLASS(CDisplayWnd)));
+    EXPECT_FALSE(pPlain->IsKindOf(RUNTIME_CLASS(CGraphDisplayWnd)));
+    EXPECT_STREQ(pGraph->GetWindowText(), "Graph display");
+    EXPECT_STREQ(pPlain->GetWindowText(), "Display");
+    for (CWnd* pDisplay : {pGraph, pPlain}) {
+        EXPECT_EQ(pDisplay->GetStyle() & (WS_CHILD | WS_VISIBLE), (DWORD)(WS_CHILD | WS_VISIBLE));
+        EXPECT_TRUE(pDisplay->GetExStyle() & WS_EX_CLIENTEDGE);
+        EXPECT_EQ(pDisplay->GetParent(), pPane);
+    }
+    EXPECT_EQ(Pane(pPane)->GetDisplayCount(), 2);
+
+    CWnd*& pDefault = Register(m_createVantry(nullptr));
+    ASSERT_NE(pDefault, nullptr);
+    EXPECT_STREQ(Pane(pDefault)->m_strName, "Default");
+}
+
+TEST_F(PaneTest, LaysOutAColumnOrARowAndSizesItsWindow) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    CWnd* pFirst = NewGraph(pPane);
+    CWnd* pSecond = NewGraph(pPane);
+    ASSERT_TRUE(pFirst && pSecond);
+    for (CWnd* pDisplay : {pFirst, pSecond})
+        PostString(*pDisplay, PWM_SET_TOP_NAME, "eth0");
+    PostDouble(*pFirst, PWM_ADD_VALUE, 5.0);
+    PumpUntilIdle();
+
+    // A new pane stands its displays in a column.
+    EXPECT_EQ(ChildRect(pFirst), CRect(1, 2, 201, 102));
+    EXPECT_EQ(ChildRect(pSecond), CRect(1, 104, 201, 204));
+    EXPECT_EQ(WindowRect(pPane), CRect(100, 100, 308, 308 + m_cyCaption));
+
+    pPane->PostMessage(PWM_SET_HORIZONTAL);
+    PumpUntilIdle();
+    EXPECT_EQ(ChildRect(pFirst), CRect(1, 2, 201, 100));
+    EXPECT_EQ(ChildRect(pSecond), CRect(203, 2, 403, 100));
+    EXPECT_EQ(WindowRect(pPane), CRect(100, 100, 510, 204 + m_cyCaption));
+
+    // The gap between the displays is the pane's own face.
+    pPane->ShowWindow(SW_SHOWNOACTIVATE);
+    PumpUntilIdle();
+    const Image image = CaptureClient(*pPane);
+    EXPECT_EQ(image.At(202, 50), GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(image.At(image.cx - 1, 50), GetSysColor(COLOR_BTNFACE));
+
+    // Nothing of this is saved.
+    EXPECT_EQ(CPaneOptions(m_strName).m_nPosition, VERTICAL);
+
+    Pane(pPane)->SetDisplaySize(250, 120);
+    EXPECT_EQ(ChildRect(pSecond), CRect(253, 2, 503, 120));
+    SIZE size;
+    static_cast<CDisplayWnd*>(pFirst)->GetDisplaySize(size);
+    EXPECT_EQ(CSize(size), CSize(250, 120));
+}
+
+TEST_F(PaneTest, DeletingDisplaysAndTheLastOneWithItsPane) {
+    CWnd*& pPane = NewPane(m_strName);
+    CWnd*& pOther = NewPane(m_strName + ".other");
+    ASSERT_TRUE(pPane && pOther);
+    CWnd*& pFirst = NewGraph(pPane);
+    CWnd*& pSecond = NewGraph(pPane);
+    CWnd*& pForeign = NewGraph(pOther);
+    ASSERT_TRUE(pFirst && pSecond && pForeign);
+    const HWND hPane = *pPane, hFirst = *pFirst, hForeign = *pForeign;
+
+    EXPECT_EQ(m_deleteGraphDisplay(pPane, pForeign), 0);
+    EXPECT_TRUE(IsWindow(hForeign));
+    EXPECT_EQ(m_deleteGraphDisplay(nullptr, pFirst), 0);
+    EXPECT_EQ(m_deleteGraphDisplay(pPane, nullptr), 0);
+    EXPECT_EQ(m_createDisplay(nullptr), nullptr);
+    EXPECT_EQ(m_createGraphDisplay(nullptr), nullptr);
+    EXPECT_EQ(Pane(pPane)->GetDisplayCount(), 2);
+
+    // The one left moves up into the first place.
+    EXPECT_EQ(m_deleteGraphDisplay(pPane, pFirst), 1);
+    EXPECT_FALSE(IsWindow(hFirst));
+    EXPECT_EQ(pFirst, nullptr);
+    EXPECT_EQ(ChildRect(pSecond), CRect(1, 2, 201, 102));
+    EXPECT_EQ(WindowRect(pPane), CRect(100, 100, 308, 206 + m_cyCaption));
+
+    EXPECT_EQ(m_deleteGraphDisplay(pPane, pSecond), 1);
+    EXPECT_EQ(pSecond, nullptr);
+    EXPECT_EQ(pPane, nullptr);
+    EXPECT_FALSE(IsWindow(hPane));
+
+    // Destroying a pane takes its displays along.
+    pOther->DestroyWindow();
+    EXPECT_EQ(pOther, nullptr);
+    EXPECT_EQ(pForeign, nullptr);
+}
+
+TEST_F(PaneTest, OnlyPanesAreTakenForPanes) {
+    CWnd host;
+    ASSERT_TRUE(
+        host.CreateEx(0, AfxRegisterWndClass(0), "host", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
+    EXPECT_EQ(m_createGraphDisplay(&host), nullptr);
+    EXPECT_EQ(m_deleteGraphDisplay(&host, &host), 0);
+    EXPECT_TRUE(IsWindow(host));
+    host.DestroyWindow();
+}
+
+TEST_F(PaneTest, BackReferenceOnlyForAVariableHoldingThePane) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    CWnd* pStranger = reinterpret_cast<CWnd*>(0x1234);
+    pPane->PostMessage(PWM_SET_BACKREF, 0, (LPARAM)&pStranger);
+    pPane->PostMessage(PWM_SET_BACKREF, 0, 0);
+    PumpUntilIdle();
+    pPane->DestroyWindow();
+    EXPECT_EQ(pPane, nullptr);
+    EXPECT_EQ(pStranger, reinterpret_cast<CWnd*>(0x1234));
+}
+
+TEST_F(PaneTest, ShowDisplayIsIgnoredWhileFloating) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    CWnd* pDisplays[6];
+    for (CWnd*& pDisplay : pDisplays)
+        pDisplay = NewGraph(pPane);
+    pPane->PostMessage(PWM_SHOW_DISPLAY, 0, (LPARAM)pDisplays[5]);
+    pPane->PostMessage(PWM_SHOW_DISPLAY, 0, 0x1234);
+    PumpUntilIdle();
+    EXPECT_EQ(Pane(pPane)->m_nFirstVisible, 0);
+    for (CWnd* pDisplay : pDisplays)
+        EXPECT_TRUE(pDisplay->GetStyle() & WS_VISIBLE);
+}
+
+TEST_F(PaneTest, DisplaysStartWithThePaneSettingsOfTheirTime) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    auto* pBefore = static_cast<CGraphDisplayWnd*>(NewGraph(pPane));
+
+    CPaneOptions& options = *Pane(pPane)->m_pOptions;
+    options.m_cxDisplay = 250;
+    options.m_cyDisplay = 150;
+    options.m_nXScale = 3;
+    options.m_bKeepHighest[SPEED] = 1;
+    options.m_bKeepLowest[DELTA] = 1;
+    options.m_nPosition = HORIZONTAL;
+    options.Exchange(true);
+    CPaneColors& colors = *Pane(pPane)->m_pColors;
+    colors.m_colors.crBackground = 0x123456;
+    colors.m_colors.crHighlightBk = 0x654321;
+    colors.Exchange(true);
+    auto* pAfter = static_cast<CGraphDisplayWnd*>(NewGraph(pPane));
+
+    // A second pane of the same name reads what the first saved.
+    CWnd*& pTwin = NewPane(m_strName);
+    ASSERT_NE(pTwin, nullptr);
+    auto* pTwinGraph = static_cast<CGraphDisplayWnd*>(NewGraph(pTwin));
+    ASSERT_TRUE(pBefore && pAfter && pTwinGraph);
+    EXPECT_EQ(ChildRect(pTwinGraph), CRect(1, 2, 251, 150));
+
+    for (CGraphDisplayWnd* pGraph : {pAfter, pTwinGraph}) {
+        SCOPED_TRACE(pGraph == pAfter ? "same pane" : "second pane");
+        EXPECT_EQ(pGraph->m_crBackground, 0x123456u);
+        EXPECT_EQ(pGraph->m_crHighlightBk, 0x654321u);
+        EXPECT_EQ(pGraph->m_crGraph, 0x00FF00u);
+        EXPECT_EQ(pGraph->GetXScale(), 3);
+        EXPECT_TRUE(pGraph->GetKeepHighest(SPEED));
+        EXPECT_TRUE(pGraph->GetKeepLowest(DELTA));
+        EXPECT_FALSE(pGraph->GetKeepHighest(VALUE));
+    }
+    // The copy is taken once, at construction.
+    EXPECT_EQ(pBefore->m_crBackground, 0x000000u);
+    EXPECT_EQ(pBefore->GetXScale(), 2);
+    EXPECT_FALSE(pBefore->GetKeepHighest(SPEED));
+}
+
+TEST_F(PaneTest, AnXScaleBelowOneFromTheRegistryIsNotTaken) {
+    CPaneOptions saved(m_strName);
+    saved.m_nXScale = 0;
+    saved.Exchange(true);
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    auto* pGraph = static_cast<CGraphDisplayWnd*>(NewGraph(pPane));
+    ASSERT_NE(pGraph, nullptr);
+    EXPECT_EQ(pGraph->GetXScale(), 2);
+}
+
+TEST_F(PaneTest, FillsADisplayListWithLentImages) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    struct Names {
+        const char* pszTop;
+        const char* pszBottom;
+    } names[] = {{"eth0", "in"}, {"", ""}, {"lo", ""}, {"", "out"}};
+    CWnd* pDisplays[4];
+    for (int i = 0; i < 4; ++i) {
+        pDisplays[i] = NewGraph(pPane);
+        PostString(*pDisplays[i], PWM_SET_TOP_NAME, names[i].pszTop);
+        PostString(*pDisplays[i], PWM_SET_BOTTOM_NAME, names[i].pszBottom);
+    }
+    PumpUntilIdle();
+
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "host", WS_POPUP, 0, 0, 200, 200, nullptr,
+                              nullptr));
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 200, 200), &host, 1));
+    list.InsertItem(0, "stale", 0);
+    Pane(pPane)->FillDisplayList(list);
+
+    // Each display goes in at the top: the list reads back to front.
+    const char* texts[] = {"; out", "lo", "Unnamed", "eth0; in"};
+    ASSERT_EQ(list.GetItemCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_STREQ(list.GetItemText(i, 0), texts[i]);
+        EXPECT_EQ(list.GetItemData(i), (DWORD_PTR)pDisplays[3 - i]);
+        EXPECT_EQ(list.GetItemImage(i), 0);
+    }
+    HIMAGELIST hImages = Pane(pPane)->GetImageList()->m_hImageList;
+    EXPECT_EQ(list.GetImageList(LVSIL_SMALL), hImages);
+    host.DestroyWindow();
+    EXPECT_EQ(ImageList_GetImageCount(hImages), 1) << "the list destroyed the pane's images";
+}
+
+TEST_F(PaneTest, GlyphsAndImagesComeFromTheLibrary) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    const CVantryWnd& pane = *Pane(pPane);
+    struct Glyph {
+        HICON hIcon;
+        int cx, cy;
+    } glyphs[] = {{pane.m_hIconClose, 8, 8},   {pane.m_hIconUndock, 8, 8},
+                  {pane.m_hIconOptions, 8, 8}, {pane.m_hIconDisplayList, 8, 8},
+                  {pane.m_hIconUp, 16, 8},     {pane.m_hIconDown, 16, 8},
+                  {pane.m_hIconLeft, 8, 16},   {pane.m_hIconRight, 8, 16}};
+    for (const Glyph& glyph : glyphs) {
+        ICONINFO info = {};
+        ASSERT_TRUE(GetIconInfo(glyph.hIcon, &info));
+        BITMAP mask = {};
+        GetObject(info.hbmMask, sizeof(mask), &mask);
+        EXPECT_EQ(mask.bmWidth, glyph.cx);
+        EXPECT_EQ(mask.bmHeight, info.hbmColor ? glyph.cy : 2 * glyph.cy);
+        DeleteObject(info.hbmMask);
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+    }
+    int cx = 0, cy = 0;
+    ASSERT_TRUE(ImageList_GetIconSize(pane.m_imageList.m_hImageList, &cx, &cy));
+    EXPECT_EQ(CSize(cx, cy), CSize(16, 16));
+}
+
+TEST_F(PaneTest, APaneLeavesNothingBehind) {
+    auto round = [&] {
+        CWnd* pPane = m_createVantry(m_strName);
+        ASSERT_NE(pPane, nullptr);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_NE(m_createGraphDisplay(pPane), nullptr);
+        pPane->DestroyWindow();
+        PumpUntilIdle();
+    };
+    round(); // first use of classes and resources
+    const size_t nBefore = CrtHeapBytesInUse();
+    const DWORD nGdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    const DWORD nUserBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    for (int i = 0; i < 20; ++i)
+        round();
+    EXPECT_LE(CrtHeapBytesInUse(), nBefore + 512);
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), nGdiBefore + 4);
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), nUserBefore + 4);
+}
+
+} // namespace
