@@ -12,6 +12,8 @@ const UINT kRefreshMilliseconds = 1000;
 const int kClientWidth = 160;
 const int kClientHeight = 130;
 const DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+// Between the pane and this window, which stands to its right.
+const int kPaneGap = 8;
 
 // Paints what is still pending in the window and its children, so that the
 // screen shows the latest state.
@@ -46,11 +48,19 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
         DestroyWindow();
         return FALSE;
     }
+    PlaceBesidePane();
     m_pszScreenshot = options.pszScreenshot;
     SetTimer(kRefreshTimer, kRefreshMilliseconds);
     if (options.nSeconds > 0)
         SetTimer(kEndTimer, (UINT)options.nSeconds * 1000);
     return TRUE;
+}
+
+void CMonitorFrame::PlaceBesidePane() {
+    CRect rcPane;
+    m_pane.GetPane()->GetWindowRect(&rcPane);
+    SetWindowPos(nullptr, rcPane.right + kPaneGap, rcPane.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CRect CMonitorFrame::MonitorRect() const {

@@ -25,6 +25,7 @@ protected:
 
 private:
     CRect MonitorRect() const;
+    void PlaceBesidePane();
     // Takes the screenshot, if asked for, and closes the window.
     void End();
 

@@ -21,6 +21,7 @@ check() { # message, then the command that must succeed
 rm -f "$png"
 output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 2 --screenshot "$png")
 status=$?
+output=${output//$'\r'/} # the host's stdout is a Windows text stream
 echo "$output"
 check "exit status $status" [ $status -eq 0 ]
 check "router loads shown" grep -Eq "^localhost: CPU [0-9]+%, MEM [0-9]+%" <<<"$output"
