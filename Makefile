@@ -31,7 +31,9 @@ bench: bootstrap win
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVQ_BENCH=ON
 	cmake --build $(BENCH)
 	for b in $(BENCH)/bench/bench_*; do $$b; done
-	scripts/wine-run.sh $(WIN)/bin/bench_graph_display.exe; status=$$?; scripts/wine-down.sh; exit $$status
+	status=0; for b in bench_graph_display bench_pane; do \
+	    scripts/wine-run.sh $(WIN)/bin/$$b.exe || status=$$?; done; \
+	scripts/wine-down.sh; exit $$status
 
 clean:
 	-scripts/wine-down.sh

@@ -80,6 +80,11 @@ TEST_F(PaneTest, WindowsAsCreatedByTheExports) {
     EXPECT_EQ(pPane->GetExStyle() & (WS_EX_TOOLWINDOW | WS_EX_TOPMOST),
               (DWORD)(WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
     EXPECT_STREQ(Pane(pPane)->m_strName, m_strName);
+    const HWND hToolTip = Pane(pPane)->m_hToolTip;
+    char szClass[32] = "";
+    GetClassNameA(hToolTip, szClass, sizeof szClass);
+    EXPECT_STREQ(szClass, "tooltips_class32");
+    EXPECT_EQ(GetWindow(hToolTip, GW_OWNER), pPane->m_hWnd);
     // No display yet: the window keeps the size it was created with.
     const CRect rcEmpty = WindowRect(pPane);
     EXPECT_EQ(rcEmpty.TopLeft(), CPoint(100, 100));
@@ -107,6 +112,9 @@ TEST_F(PaneTest, WindowsAsCreatedByTheExports) {
     CWnd*& pDefault = Register(m_createVantry(nullptr));
     ASSERT_NE(pDefault, nullptr);
     EXPECT_STREQ(Pane(pDefault)->m_strName, "Default");
+
+    pPane->DestroyWindow();
+    EXPECT_FALSE(IsWindow(hToolTip));
 }
 
 TEST_F(PaneTest, LaysOutAColumnOrARowAndSizesItsWindow) {

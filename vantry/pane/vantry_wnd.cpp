@@ -34,6 +34,14 @@ void DestroyIconResource(HICON hIcon) {
         ::DestroyIcon(hIcon);
 }
 
+// A child window's rectangle in its parent's client coordinates.
+CRect RectInParent(const CWnd* pChild) {
+    CRect rc;
+    pChild->GetWindowRect(&rc);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(*pChild), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
 } // namespace
 
 CVantryWnd::CVantryWnd(const char* pszName)
@@ -157,8 +165,10 @@ void CVantryWnd::RecalcLayout() {
             pDisplay->ShowWindow(SW_SHOW);
         SIZE size;
         pDisplay->GetDisplaySize(size);
-        const RECT rcDisplay = flow.Place(size);
-        pDisplay->MoveWindow(&rcDisplay, TRUE);
+        // Moving is what costs; a display that stays put needs no repaint.
+        const CRect rcDisplay = flow.Place(size);
+        if (RectInParent(pDisplay) != rcDisplay)
+            pDisplay->MoveWindow(&rcDisplay, TRUE);
     }
     m_cxContent = flow.GetContentSize().cx;
     m_cyContent = flow.GetContentSize().cy;
