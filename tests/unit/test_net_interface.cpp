@@ -34,10 +34,12 @@ TEST(NetInterface, CounterKeepsRisingAcrossTheWrap) {
         double dCount;
     } readings[] = {
         {4000000000u, 4000000000.0}, // the first reading as it is
-        {4000000100u, 4000000100.0}, {4000000100u, 4000000100.0}, {5u, 4294967301.0}, // 2^32 + 5
-        {1000u, 4294968296.0},       {4294967295u, 8589934591.0}, // 2^33 - 1: close to the second
-                                                                  // wrap
-        {0u, 8589934592.0},
+        {4000000100u, 4000000100.0}, //
+        {4000000100u, 4000000100.0}, // no traffic
+        {5u, 4294967301.0},          // wrapped: 2^32 + 5
+        {1000u, 4294968296.0},       //
+        {4294967295u, 8589934591.0}, // 2^33 - 1
+        {0u, 8589934592.0},          // wrapped again
     };
     COctetCounter counter;
     for (const auto& r : readings)

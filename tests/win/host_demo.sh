@@ -31,7 +31,8 @@ check "screenshot reported" grep -Fqx "screenshot: $png" <<<"$output"
 screen=$(xdpyinfo -display "$(cat "$VQ_WINE_DIR/display")" | awk '/dimensions:/ {print $2}')
 pnm=$(mktemp)
 trap 'rm -f "$pnm"' EXIT
-check "screenshot decodes" pngtopnm "$png" >"$pnm"
+pngtopnm "$png" >"$pnm"
+check "screenshot decodes" [ $? -eq 0 ]
 size=$(pamfile -size "$pnm" | tr ' ' x)
 check "screenshot of $size, screen $screen" [ "$size" = "$screen" ]
 
