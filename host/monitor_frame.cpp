@@ -12,7 +12,8 @@ const UINT kRefreshMilliseconds = 1000;
 const int kClientWidth = 160;
 const int kClientHeight = 130;
 const DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-// Between the pane and this window, which stands to its right.
+// Between the pane and this window, which stands to its right, or below it
+// when the screen has no room there.
 const int kPaneGap = 8;
 
 // Paints what is still pending in the window and its children, so that the
@@ -57,10 +58,13 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
 }
 
 void CMonitorFrame::PlaceBesidePane() {
-    CRect rcPane;
+    CRect rcPane, rcSelf;
     m_pane.GetPane()->GetWindowRect(&rcPane);
-    SetWindowPos(nullptr, rcPane.right + kPaneGap, rcPane.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    GetWindowRect(&rcSelf);
+    CPoint pt(rcPane.right + kPaneGap, rcPane.top);
+    if (pt.x + rcSelf.Width() > ::GetSystemMetrics(SM_CXSCREEN))
+        pt = CPoint(rcPane.left, rcPane.bottom + kPaneGap);
+    SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 CRect CMonitorFrame::MonitorRect() const {

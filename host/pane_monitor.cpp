@@ -79,8 +79,9 @@ BOOL CPaneMonitor::Create(BOOL bVertical) {
     }
     printf("pane:%s (bytes received per second)\n", (const char*)strShown);
     fflush(stdout);
-    if (bVertical)
-        m_pPane->PostMessage(PWM_SET_VERTICAL);
+    // A row unless asked for a column. Sent, not posted, so that the pane
+    // has its final size before the monitor window is placed beside it.
+    m_pPane->SendMessage(bVertical ? PWM_SET_VERTICAL : PWM_SET_HORIZONTAL);
     m_pPane->ShowWindow(SW_SHOW);
     Update();
     return TRUE;
