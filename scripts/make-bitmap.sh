@@ -12,8 +12,7 @@ if [ "$h" -lt 1 ] || [ "$w" -lt 1 ]; then
     exit 1
 fi
 
-le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)); }
-le32() { printf '%s%s' "$(le16 $(($1 & 65535)))" "$(le16 $(($1 >> 16 & 65535)))"; }
+. "$(dirname "$0")/le-bytes.sh"
 
 declare -A bgr=(['.']='\xff\xff\xff' ['#']='\x00\x00\x00' [g]='\x00\xff\x00'
                 [d]='\x80\x80\x80' [l]='\xc0\xc0\xc0')

@@ -12,9 +12,7 @@ if [ "$h" -lt 1 ] || [ "$w" -lt 1 ] || [ "$w" -gt 32 ] || [ "$h" -gt 255 ]; then
     exit 1
 fi
 
-le16() { printf '\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)); }
-le32() { printf '%s%s' "$(le16 $(($1 & 65535)))" "$(le16 $(($1 >> 16 & 65535)))"; }
-byte() { printf '\\x%02x' $(($1 & 255)); }
+. "$(dirname "$0")/le-bytes.sh"
 
 # Colour bits all 0 (black); the AND mask is 1 where the screen shows
 # through. Rows bottom-up, each one 32-bit word.
