@@ -8,7 +8,10 @@
 #include <vantry/display/graph_display_wnd.h>
 #include <vantry/pane/vantry_wnd.h>
 
+#include <cstring>
 #include <deque>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -200,6 +203,42 @@ TEST_F(PaneTest, OnlyPanesAreTakenForPanes) {
     EXPECT_EQ(m_deleteGraphDisplay(&host, &host), 0);
     EXPECT_TRUE(IsWindow(host));
     host.DestroyWindow();
+}
+
+HHOOK g_hRefuseHook;
+const char* g_pszRefusedName;
+
+// Refuses to create the windows of one window name.
+LRESULT CALLBACK RefuseWindows(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HCBT_CREATEWND) {
+        const CBT_CREATEWNDA* pCreate = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        if (pCreate->lpcs->lpszName && strcmp(pCreate->lpcs->lpszName, g_pszRefusedName) == 0)
+            return 1;
+    }
+    return CallNextHookEx(g_hRefuseHook, nCode, wParam, lParam);
+}
+
+TEST_F(PaneTest, WindowsThatCannotBeCreatedLeaveNothing) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(NewGraph(pPane), nullptr);
+    const CRect rcPane = WindowRect(pPane);
+    const size_t nBefore = CrtHeapBytesInUse();
+    g_hRefuseHook = SetWindowsHookExA(WH_CBT, &RefuseWindows, nullptr, GetCurrentThreadId());
+    const std::pair<const char*, std::function<CWnd*()>> creations[] = {
+        {"Vantry", [&] { return m_createVantry(m_strName); }},
+        {"Graph display", [&] { return m_createGraphDisplay(pPane); }},
+        {"Display", [&] { return m_createDisplay(pPane); }},
+    };
+    for (const auto& creation : creations) {
+        g_pszRefusedName = creation.first;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(creation.second(), nullptr) << creation.first;
+    }
+    UnhookWindowsHookEx(g_hRefuseHook);
+    EXPECT_EQ(Pane(pPane)->GetDisplayCount(), 1);
+    EXPECT_EQ(WindowRect(pPane), rcPane);
+    EXPECT_LE(CrtHeapBytesInUse(), nBefore + 512);
 }
 
 TEST_F(PaneTest, BackReferenceOnlyForAVariableHoldingThePane) {
