@@ -309,15 +309,19 @@ TEST_F(PaneTest, DisplaysStartWithThePaneSettingsOfTheirTime) {
     EXPECT_FALSE(pBefore->GetKeepHighest(SPEED));
 }
 
-TEST_F(PaneTest, AnXScaleBelowOneFromTheRegistryIsNotTaken) {
+TEST_F(PaneTest, SettingsOutOfRangeFromTheRegistry) {
     CPaneOptions saved(m_strName);
-    saved.m_nXScale = 0;
+    saved.m_nXScale = 0;   // the graph would divide by it
+    saved.m_nPosition = 7; // no orientation: the default column
     saved.Exchange(true);
     CWnd*& pPane = NewPane(m_strName);
     ASSERT_NE(pPane, nullptr);
+    EXPECT_EQ(Pane(pPane)->GetOrientation(), VERTICAL);
     auto* pGraph = static_cast<CGraphDisplayWnd*>(NewGraph(pPane));
-    ASSERT_NE(pGraph, nullptr);
+    CWnd* pSecond = NewGraph(pPane);
+    ASSERT_TRUE(pGraph && pSecond);
     EXPECT_EQ(pGraph->GetXScale(), 2);
+    EXPECT_EQ(ChildRect(pSecond), CRect(1, 104, 201, 204));
 }
 
 TEST_F(PaneTest, FillsADisplayListWithLentImages) {

@@ -34,6 +34,11 @@ void DestroyIconResource(HICON hIcon) {
         ::DestroyIcon(hIcon);
 }
 
+// A stored position that is no orientation stands for the default column.
+PaneOrientation OrientationOf(int nPosition) {
+    return nPosition == HORIZONTAL ? HORIZONTAL : VERTICAL;
+}
+
 // A child window's rectangle in its parent's client coordinates.
 CRect RectInParent(const CWnd* pChild) {
     CRect rc;
@@ -54,8 +59,8 @@ CVantryWnd::CVantryWnd(const char* pszName)
       m_hIconRight(LoadIconResource(IDI_PANE_RIGHT)),
       m_hIconOptions(LoadIconResource(IDI_PANE_OPTIONS)),
       m_hIconDisplayList(LoadIconResource(IDI_PANE_LIST)),
-      m_nOrientation((PaneOrientation)m_pOptions->m_nPosition),
-      m_bAutoHide(m_pOptions->m_bAutoHide), m_nAutoHideTimeout(m_pOptions->m_nAutoHideTimeout) {
+      m_nOrientation(OrientationOf(m_pOptions->m_nPosition)), m_bAutoHide(m_pOptions->m_bAutoHide),
+      m_nAutoHideTimeout(m_pOptions->m_nAutoHideTimeout) {
     m_imageList.Create(IDB_DISPLAY, 16, 0, RGB(255, 255, 255));
 }
 
