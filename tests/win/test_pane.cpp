@@ -105,6 +105,13 @@ TEST_F(PaneTest, WindowsAsCreatedByTheExports) {
     EXPECT_FALSE(pPlain->IsKindOf(RUNTIME_CLASS(CGraphDisplayWnd)));
     EXPECT_STREQ(pGraph->GetWindowText(), "Graph display");
     EXPECT_STREQ(pPlain->GetWindowText(), "Display");
+    // One plain class for all: arrow cursor, no background brush, no icon.
+    for (CWnd* pWnd : {pPane, pGraph, pPlain}) {
+        EXPECT_EQ(GetClassLongA(*pWnd, GCL_STYLE), 0u);
+        EXPECT_EQ((HCURSOR)GetClassLongPtrA(*pWnd, GCLP_HCURSOR), LoadCursor(nullptr, IDC_ARROW));
+        EXPECT_EQ(GetClassLongPtrA(*pWnd, GCLP_HBRBACKGROUND), 0);
+        EXPECT_EQ(GetClassLongPtrA(*pWnd, GCLP_HICON), 0);
+    }
     for (CWnd* pDisplay : {pGraph, pPlain}) {
         EXPECT_EQ(pDisplay->GetStyle() & (WS_CHILD | WS_VISIBLE), (DWORD)(WS_CHILD | WS_VISIBLE));
         EXPECT_TRUE(pDisplay->GetExStyle() & WS_EX_CLIENTEDGE);
@@ -126,8 +133,11 @@ TEST_F(PaneTest, LaysOutAColumnOrARowAndSizesItsWindow) {
     CWnd* pFirst = NewGraph(pPane);
     CWnd* pSecond = NewGraph(pPane);
     ASSERT_TRUE(pFirst && pSecond);
-    for (CWnd* pDisplay : {pFirst, pSecond})
+    for (CWnd* pDisplay : {pFirst, pSecond}) {
         PostString(*pDisplay, PWM_SET_TOP_NAME, "eth0");
+        PostString(*pDisplay, PWM_SET_BOTTOM_NAME, "in");
+        PostString(*pDisplay, PWM_SET_UNIT, "bytes");
+    }
     PostDouble(*pFirst, PWM_ADD_VALUE, 5.0);
     PumpUntilIdle();
 
