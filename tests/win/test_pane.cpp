@@ -205,6 +205,22 @@ TEST_F(PaneTest, DeletingDisplaysAndTheLastOneWithItsPane) {
     EXPECT_EQ(pForeign, nullptr);
 }
 
+TEST_F(PaneTest, ADisplayDestroyedDirectlyLeavesTheList) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    CWnd*& pFirst = NewGraph(pPane);
+    CWnd*& pSecond = NewGraph(pPane);
+    ASSERT_TRUE(pFirst && pSecond);
+    pFirst->DestroyWindow();
+    EXPECT_EQ(pFirst, nullptr);
+    EXPECT_EQ(Pane(pPane)->GetDisplayCount(), 1);
+    EXPECT_EQ(ChildRect(pSecond), CRect(1, 2, 201, 102));
+    Pane(pPane)->SetDisplaySize(220, 110); // lays out what is left
+    EXPECT_EQ(ChildRect(pSecond), CRect(1, 2, 221, 112));
+    EXPECT_EQ(m_deleteGraphDisplay(pPane, pSecond), 1);
+    EXPECT_EQ(pPane, nullptr);
+}
+
 TEST_F(PaneTest, OnlyPanesAreTakenForPanes) {
     CWnd host;
     ASSERT_TRUE(

@@ -158,6 +158,8 @@ int CDisplayWnd::OnCreate(LPCREATESTRUCT) {
 }
 
 void CDisplayWnd::OnDestroy() {
+    if (CVantryWnd* pPane = GetPane())
+        pPane->ForgetDisplay(this);
     OnDestroying();
     Default();
 }

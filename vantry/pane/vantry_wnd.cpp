@@ -108,6 +108,14 @@ BOOL CVantryWnd::RemoveDisplay(CDisplayWnd* pDisplay) {
     return TRUE;
 }
 
+void CVantryWnd::ForgetDisplay(CDisplayWnd* pDisplay) {
+    const int nIndex = FindDisplay(pDisplay);
+    if (nIndex < 0)
+        return;
+    m_displays.RemoveAt(nIndex);
+    Relayout();
+}
+
 void CVantryWnd::SetDisplaySize(int cx, int cy) {
     m_sizeDisplay = {cx, cy};
     for (int i = 0; i < m_displays.GetSize(); ++i) {
@@ -278,6 +286,8 @@ int CVantryWnd::OnCreate(LPCREATESTRUCT) {
 }
 
 void CVantryWnd::OnDestroy() {
+    // The displays go with the window; none needs laying out any more.
+    m_displays.RemoveAll();
     if (m_hToolTip) {
         ::DestroyWindow(m_hToolTip);
         m_hToolTip = nullptr;

@@ -23,6 +23,9 @@ public:
     // Destroys the display's window, and the pane's with its last display;
     // FALSE when the display is not on this pane.
     BOOL RemoveDisplay(CDisplayWnd* pDisplay);
+    // A display whose window is destroyed by other means than RemoveDisplay
+    // leaves the list here, so that no layout reaches a deleted object.
+    void ForgetDisplay(CDisplayWnd* pDisplay);
     int GetDisplayCount() const { return m_displays.GetSize(); }
     CDisplayWnd* GetDisplay(int nIndex) const;
     // The display's index in the list, or -1.
