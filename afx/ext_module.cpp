@@ -77,6 +77,12 @@ HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {
     return hHost;
 }
 
+HICON AfxLoadIconResource(UINT nID) {
+    LPCSTR pszName = MAKEINTRESOURCEA(nID);
+    return static_cast<HICON>(LoadImageA(AfxFindResourceHandle(pszName, RT_GROUP_ICON), pszName,
+                                         IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
+}
+
 BOOL AfxLoadString(UINT nID, CString& str) {
     // Strings live in blocks of sixteen, each block one resource; an entry
     // holds at most 4096 characters.

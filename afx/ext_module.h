@@ -42,5 +42,7 @@ AFX_API HINSTANCE AfxGetResourceHandle();
 AFX_API void AfxSetResourceHandle(HINSTANCE hInstResource);
 // The first module of the chain that holds the resource; the host's when none does.
 AFX_API HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType);
+// An icon resource at its own size, found through the chain; null when absent.
+AFX_API HICON AfxLoadIconResource(UINT nID);
 // A string-table entry found through the chain; FALSE (and empty) when absent.
 AFX_API BOOL AfxLoadString(UINT nID, CString& str);

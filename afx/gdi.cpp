@@ -182,6 +182,24 @@ CPaintDC::~CPaintDC() {
     EndPaint(m_hWnd, &m_ps);
 }
 
+void AfxPaintOffscreen(CWnd* pWnd, HBRUSH hbrErase, const std::function<void(CDC*)>& draw) {
+    CPaintDC dc(pWnd);
+    CRect rc;
+    pWnd->GetClientRect(&rc);
+    CDC memDC;
+    CBitmap bitmap;
+    if (!memDC.CreateCompatibleDC(&dc) ||
+        !bitmap.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height()))
+        return;
+    HGDIOBJ hOldBitmap = memDC.SelectObject(&bitmap);
+    if (dc.m_ps.fErase)
+        ::FillRect(memDC.m_hDC, &rc, hbrErase);
+    if (draw)
+        draw(&memDC);
+    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(hOldBitmap);
+}
+
 CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) {
     Attach(GetDC(m_hWnd));
 }

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "afx_api.h"
 #include "geometry.h"
 
@@ -121,6 +123,13 @@ public:
 private:
     HWND m_hWnd;
 };
+
+// Handles one WM_PAINT of pWnd through an off-screen image of its client
+// area, copied to the screen in one block so that nothing flickers: the
+// image is filled with hbrErase when the paint asks for erasing, then draw
+// (when given) paints into it. Nothing is painted when the image cannot be
+// made.
+AFX_API void AfxPaintOffscreen(CWnd* pWnd, HBRUSH hbrErase, const std::function<void(CDC*)>& draw);
 
 // The client-area context of a window, released with the object.
 class AFX_API CClientDC : public CDC {

@@ -2,6 +2,7 @@
 // series, beside a bare polyline of the same points plus the block copy;
 // and the heap before and after a flood of payload messages.
 #include "../../tests/win/harness.h"
+#include "bench_clock.h"
 
 #include <vantry/display/graph_display_wnd.h>
 
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER frequency;
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return (double)counter.QuadPart / frequency.QuadPart;
-}
 
 // Microseconds per call of pass, best of five rounds.
 template <class F> double MicrosecondsPer(int nCalls, F pass) {

@@ -4,6 +4,7 @@
 // so its cost may grow with the number of displays, but no faster. Deleting
 // from the end moves no other display; deleting from the front moves all.
 #include "../../tests/win/harness.h"
+#include "bench_clock.h"
 
 #include <vantry.h>
 
@@ -11,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER frequency;
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return (double)counter.QuadPart / frequency.QuadPart;
-}
 
 const int kMaxDisplays = 200;
 const int kMarks[] = {10, 100, 200};

@@ -29,6 +29,19 @@ TEST(Libraries, ResourcesAreFoundThroughTheChainFromTheHost) {
     ASSERT_TRUE(menu.LoadMenu(5013));
     EXPECT_EQ(CString("&History...||Display &options...||&Delete"), MenuItems(menu.GetSubMenu(0)));
 
+    // An 8x8 icon of Vantry's, at its own size; none for an unknown id.
+    HICON hIcon = AfxLoadIconResource(5003);
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(hIcon, &info));
+    BITMAP mask = {};
+    GetObject(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(8, mask.bmWidth);
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor)
+        DeleteObject(info.hbmColor);
+    DestroyIcon(hIcon);
+    EXPECT_EQ(nullptr, AfxLoadIconResource(5999));
+
     CString str;
     ASSERT_TRUE(AfxLoadString(32773, str));
     EXPECT_EQ(CString("Restore Router Display\nRestore Router Display"), str);

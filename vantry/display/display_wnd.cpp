@@ -165,20 +165,7 @@ void CDisplayWnd::OnDestroy() {
 }
 
 void CDisplayWnd::OnPaint() {
-    CPaintDC dc(this);
-    RECT rc;
-    GetClientRect(&rc);
-    CDC memDC;
-    CBitmap bitmap;
-    if (!memDC.CreateCompatibleDC(&dc) ||
-        !bitmap.CreateCompatibleBitmap(&dc, rc.right - rc.left, rc.bottom - rc.top))
-        return;
-    HGDIOBJ hOldBitmap = memDC.SelectObject(&bitmap);
-    if (dc.m_ps.fErase)
-        memDC.FillRect(&rc, &m_brBackground);
-    Draw(&memDC);
-    dc.BitBlt(0, 0, rc.right - rc.left, rc.bottom - rc.top, &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(hOldBitmap);
+    AfxPaintOffscreen(this, m_brBackground, [this](CDC* pDC) { Draw(pDC); });
 }
 
 void CDisplayWnd::OnRButtonUp(UINT, CPoint) {

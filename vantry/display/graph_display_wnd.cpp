@@ -17,25 +17,10 @@ ON_MESSAGE(PWM_ENABLE_HIGHLIGHT, OnEnableHighlightMsg)
 ON_MESSAGE(PWM_SET_UNIT, OnSetUnitMsg)
 END_MESSAGE_MAP()
 
-namespace {
-
-HICON LoadGlyph(UINT nID) {
-    LPCSTR pszName = MAKEINTRESOURCEA(nID);
-    return static_cast<HICON>(::LoadImageA(AfxFindResourceHandle(pszName, RT_GROUP_ICON), pszName,
-                                           IMAGE_ICON, 8, 8, LR_DEFAULTCOLOR));
-}
-
-void DestroyGlyph(HICON hIcon) {
-    if (hIcon)
-        ::DestroyIcon(hIcon);
-}
-
-} // namespace
-
 CGraphDisplayWnd::CGraphDisplayWnd(CWnd* pParent)
-    : CDisplayWnd(pParent), m_hIconAbove(LoadGlyph(IDI_ABOVE)), m_hIconBelow(LoadGlyph(IDI_BELOW)),
-      m_hIconValue(LoadGlyph(IDI_VALUE)), m_hIconDelta(LoadGlyph(IDI_DELTA)),
-      m_hIconSpeed(LoadGlyph(IDI_SPEED)) {
+    : CDisplayWnd(pParent), m_hIconAbove(AfxLoadIconResource(IDI_ABOVE)),
+      m_hIconBelow(AfxLoadIconResource(IDI_BELOW)), m_hIconValue(AfxLoadIconResource(IDI_VALUE)),
+      m_hIconDelta(AfxLoadIconResource(IDI_DELTA)), m_hIconSpeed(AfxLoadIconResource(IDI_SPEED)) {
     if (CVantryWnd* pPane = GetPane()) {
         const CPaneOptions& options = *pPane->m_pOptions;
         SetXScale(options.m_nXScale);
@@ -46,7 +31,7 @@ CGraphDisplayWnd::CGraphDisplayWnd(CWnd* pParent)
 
 CGraphDisplayWnd::~CGraphDisplayWnd() {
     for (HICON hIcon : {m_hIconAbove, m_hIconBelow, m_hIconValue, m_hIconDelta, m_hIconSpeed})
-        DestroyGlyph(hIcon);
+        ::DestroyIcon(hIcon);
 }
 
 void CGraphDisplayWnd::SetDisplaySize(const SIZE& size) {

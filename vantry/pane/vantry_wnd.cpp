@@ -23,17 +23,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-HICON LoadIconResource(UINT nID) {
-    LPCSTR pszName = MAKEINTRESOURCEA(nID);
-    return static_cast<HICON>(::LoadImageA(AfxFindResourceHandle(pszName, RT_GROUP_ICON), pszName,
-                                           IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR));
-}
-
-void DestroyIconResource(HICON hIcon) {
-    if (hIcon)
-        ::DestroyIcon(hIcon);
-}
-
 // A stored position that is no orientation stands for the default column.
 PaneOrientation OrientationOf(int nPosition) {
     return nPosition == HORIZONTAL ? HORIZONTAL : VERTICAL;
@@ -53,12 +42,13 @@ CVantryWnd::CVantryWnd(const char* pszName)
     : m_strName(pszName ? pszName : "Default"), m_pColors(new CPaneColors(m_strName)),
       m_pOptions(new CPaneOptions(m_strName)), m_sizeDisplay{m_pOptions->m_cxDisplay,
                                                              m_pOptions->m_cyDisplay},
-      m_hIconClose(LoadIconResource(IDI_PANE_CLOSE)),
-      m_hIconUndock(LoadIconResource(IDI_PANE_UNDOCK)), m_hIconUp(LoadIconResource(IDI_PANE_UP)),
-      m_hIconDown(LoadIconResource(IDI_PANE_DOWN)), m_hIconLeft(LoadIconResource(IDI_PANE_LEFT)),
-      m_hIconRight(LoadIconResource(IDI_PANE_RIGHT)),
-      m_hIconOptions(LoadIconResource(IDI_PANE_OPTIONS)),
-      m_hIconDisplayList(LoadIconResource(IDI_PANE_LIST)),
+      m_hIconClose(AfxLoadIconResource(IDI_PANE_CLOSE)),
+      m_hIconUndock(AfxLoadIconResource(IDI_PANE_UNDOCK)),
+      m_hIconUp(AfxLoadIconResource(IDI_PANE_UP)), m_hIconDown(AfxLoadIconResource(IDI_PANE_DOWN)),
+      m_hIconLeft(AfxLoadIconResource(IDI_PANE_LEFT)),
+      m_hIconRight(AfxLoadIconResource(IDI_PANE_RIGHT)),
+      m_hIconOptions(AfxLoadIconResource(IDI_PANE_OPTIONS)),
+      m_hIconDisplayList(AfxLoadIconResource(IDI_PANE_LIST)),
       m_nOrientation(OrientationOf(m_pOptions->m_nPosition)), m_bAutoHide(m_pOptions->m_bAutoHide),
       m_nAutoHideTimeout(m_pOptions->m_nAutoHideTimeout) {
     m_imageList.Create(IDB_DISPLAY, 16, 0, RGB(255, 255, 255));
@@ -69,7 +59,7 @@ CVantryWnd::~CVantryWnd() {
     delete m_pOptions;
     for (HICON hIcon : {m_hIconClose, m_hIconUndock, m_hIconUp, m_hIconDown, m_hIconLeft,
                         m_hIconRight, m_hIconOptions, m_hIconDisplayList})
-        DestroyIconResource(hIcon);
+        ::DestroyIcon(hIcon);
 }
 
 CDisplayWnd* CVantryWnd::GetDisplay(int nIndex) const {
@@ -296,19 +286,8 @@ void CVantryWnd::OnDestroy() {
 }
 
 void CVantryWnd::OnPaint() {
-    CPaintDC dc(this);
-    CRect rc;
-    GetClientRect(&rc);
-    CDC memDC;
-    CBitmap bitmap;
-    if (!memDC.CreateCompatibleDC(&dc) ||
-        !bitmap.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height()))
-        return;
-    HGDIOBJ hOldBitmap = memDC.SelectObject(&bitmap);
-    if (dc.m_ps.fErase)
-        ::FillRect(memDC.m_hDC, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
-    dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(hOldBitmap);
+    // The class has no brush: every invalidation of the pane asks for erasing.
+    AfxPaintOffscreen(this, ::GetSysColorBrush(COLOR_BTNFACE), nullptr);
 }
 
 LRESULT CVantryWnd::OnSetHorizontalMsg(WPARAM, LPARAM) {

@@ -67,12 +67,6 @@ public:
     // The caption strip of the docked pane.
     BOOL m_bStripShown = FALSE;
     PaneStrip m_strip = {};
-    BOOL m_bClosePressed = FALSE;
-    BOOL m_bUndockPressed = FALSE;
-    BOOL m_bOptionsPressed = FALSE;
-    BOOL m_bDisplayListPressed = FALSE;
-    BOOL m_bUpPressed = FALSE;
-    BOOL m_bDownPressed = FALSE;
     HICON m_hIconClose;
     HICON m_hIconUndock;
     HICON m_hIconUp;
@@ -82,7 +76,6 @@ public:
     HICON m_hIconOptions;
     HICON m_hIconDisplayList;
     HWND m_hToolTip = nullptr;
-    BOOL m_bTrackingLeave = FALSE;
 
     // Docking and auto-hide.
     BOOL m_bDocked = FALSE;
@@ -92,10 +85,8 @@ public:
     BOOL m_bSliding = FALSE;
     int m_nSlideClock = 0;
     int m_nSlideDuration = 400;
-    UINT_PTR m_nSlideTimer = 0;
     BOOL m_bAutoHide;
     int m_nAutoHideTimeout;
-    UINT_PTR m_nAutoHideTimer = 0;
     RECT m_rcWindow = {};
 
     // Lifetime.
