@@ -134,6 +134,13 @@ AFX_API void AfxUnhookWindowCreate();
 // The window procedure of every attached window.
 AFX_API LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// An owner's variable that still holds pWnd is cleared when the window is
+// gone; one that holds another window, or no variable, is left alone.
+template <class TWnd> void AfxClearBackReference(TWnd** ppSelf, const CWnd* pWnd) {
+    if (ppSelf && *ppSelf == pWnd)
+        *ppSelf = nullptr;
+}
+
 // Registers (once) a window class with DefWindowProc and the given looks;
 // returns its name, valid for the life of the process.
 AFX_API LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,

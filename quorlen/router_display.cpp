@@ -200,8 +200,7 @@ void CRouterDisplay::Serialize(CArchive& ar) {
 }
 
 void CRouterDisplay::PostNcDestroy() {
-    if (m_ppSelf && *m_ppSelf == this)
-        *m_ppSelf = nullptr;
+    AfxClearBackReference(m_ppSelf, this);
     CWnd::PostNcDestroy();
     delete this;
 }

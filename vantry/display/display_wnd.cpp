@@ -144,8 +144,7 @@ BOOL CDisplayWnd::PreTranslateMessage(MSG* pMsg) {
 }
 
 void CDisplayWnd::PostNcDestroy() {
-    if (m_ppSelf && *m_ppSelf == this)
-        *m_ppSelf = nullptr;
+    AfxClearBackReference(m_ppSelf, this);
     if (m_bAutoDelete)
         delete this;
 }

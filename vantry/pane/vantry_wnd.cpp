@@ -260,8 +260,7 @@ void CVantryWnd::CreateToolTip() {
 }
 
 void CVantryWnd::PostNcDestroy() {
-    if (m_ppSelf && *m_ppSelf == this)
-        *m_ppSelf = nullptr;
+    AfxClearBackReference(m_ppSelf, this);
     if (m_bAutoDelete)
         delete this;
 }
