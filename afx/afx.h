@@ -23,4 +23,5 @@
 #include "image_list.h"
 #include "list_ctrl.h"
 #include "color_dialog.h"
+#include "tool_tip.h"
 #endif

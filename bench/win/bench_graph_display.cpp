@@ -54,6 +54,26 @@ double DrawingPass(CGraphDisplayWnd* pDisplay, PaintTarget& paint) {
     });
 }
 
+// Passes of the shown display with the mouse on it, over the label column
+// and on a segment half way along the line (the band, the highlight pen, the
+// line in two runs): both read the cursor and find the window under it. The
+// time on the segment is negative when no segment was highlighted.
+void HoverPasses(CGraphDisplayWnd* pDisplay, PaintTarget& paint, double& dLabels,
+                 double& dSegment) {
+    pDisplay->m_pParent->ShowWindow(SW_SHOWNA);
+    auto passWithMouseAt = [&](POINT pt) {
+        pDisplay->ClientToScreen(&pt);
+        SetCursorPos(pt.x, pt.y);
+        return DrawingPass(pDisplay, paint);
+    };
+    dLabels = passWithMouseAt({2, 50});
+    const RECT rcBand = pDisplay->SegmentBand(pDisplay->GetPlottedCount() / 2);
+    dSegment = passWithMouseAt({rcBand.left, rcBand.top + 1});
+    if (!pDisplay->m_bHighlightActive)
+        dSegment = -1;
+    pDisplay->m_pParent->ShowWindow(SW_HIDE);
+}
+
 void BenchDrawing(CGraphDisplayWnd* pDisplay) {
     PaintTarget paint(200, 100);
     for (int i = 0; i < 200; ++i)
@@ -86,6 +106,11 @@ void BenchDrawing(CGraphDisplayWnd* pDisplay) {
            (int)points.size(), dShort, dLong, dLong / dShort);
     printf("bare polyline plus block copy %.1f us: pass / bare = %.2f (goal <= 2)\n", dBare,
            dLong / dBare);
+    double dLabels, dSegment;
+    HoverPasses(pDisplay, paint, dLabels, dSegment);
+    printf("mouse on the display: over the labels %.1f us, on a segment %.1f us: segment / labels "
+           "= %.2f (goal <= 1.2)\n",
+           dLabels, dSegment, dSegment / dLabels);
     pDisplay->ClearSamples();
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "vantry/display/graph_model.h"
 #include "vantry/display/payloads.h"
@@ -362,6 +366,160 @@ TEST(GraphGeometry, PlottedPointsAndManualClamping) {
     EXPECT_EQ(graph.GetPlottedCount(), 0);
     graph.SetAutoScale(VALUE, TRUE);
     EXPECT_LT(graph.ValueToPixel(DBL_MAX), graph.m_rcGraph.top);
+}
+
+// Which plotted steps' bands hold the point: the definition the cursor's
+// segment must agree with.
+std::vector<int> BandsHolding(const CGraphModel& graph, POINT pt) {
+    std::vector<int> steps;
+    for (int i = 1; i < graph.GetPlottedCount(); ++i) {
+        const RECT rc = graph.SegmentBand(i);
+        if (pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom)
+            steps.push_back(i);
+    }
+    return steps;
+}
+
+TEST(GraphHover, TheCursorSelectsTheSegmentWhoseBandHoldsIt) {
+    for (int nXScale : {1, 3}) {
+        for (int nSamples : {10, 500}) {
+            SCOPED_TRACE(testing::Message() << "X scale " << nXScale << ", " << nSamples);
+            TestGraph graph;
+            graph.SetXScale(nXScale);
+            graph.LayOut(RECT{0, 0, 100, 100}, 0, 11); // graph 15..98 x 13..86
+            for (int i = 0; i < nSamples; ++i)
+                graph.AddValue(i % 7);
+            const RECT& g = graph.m_rcGraph;
+            const int nPlotted = graph.GetPlottedCount();
+            ASSERT_EQ(nPlotted, std::min(nSamples, graph.m_nVisible + 1));
+
+            // The band of the newest segment ends with the newest column and
+            // covers the bottom edge of the graph area.
+            const RECT rcNewest = graph.SegmentBand(1);
+            EXPECT_EQ(rcNewest.left, g.right - nXScale);
+            EXPECT_EQ(rcNewest.right, g.right);
+            EXPECT_EQ(rcNewest.top, g.top);
+            EXPECT_EQ(rcNewest.bottom, g.bottom + 1);
+            EXPECT_EQ(graph.SegmentAt({g.right - 1, 50}), 1);
+
+            // Band edges: left and top inside, right and bottom outside.
+            const int nMiddle = nPlotted / 2;
+            const RECT rc = graph.SegmentBand(nMiddle);
+            EXPECT_EQ(graph.SegmentAt({rc.left, rc.top}), nMiddle);
+            EXPECT_EQ(graph.SegmentAt({rc.right - 1, rc.bottom - 1}), nMiddle);
+            EXPECT_EQ(graph.SegmentAt({rc.right, rc.top}), nMiddle - 1);
+            EXPECT_EQ(graph.SegmentAt({rc.left - 1, rc.top}), nMiddle + 1);
+            EXPECT_EQ(graph.SegmentAt({rc.left, rc.top - 1}), 0);
+            EXPECT_EQ(graph.SegmentAt({rc.left, rc.bottom}), 0);
+
+            // The oldest drawn sample's own column and all left of it: none.
+            const int xOldest = graph.PlotPoint(nPlotted - 1).x;
+            EXPECT_EQ(graph.SegmentAt({xOldest + 1, 50}), nPlotted - 1);
+            EXPECT_EQ(graph.SegmentAt({xOldest, 50}), 0);
+
+            // Everywhere: at most one band, and that is the cursor's segment.
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    const std::vector<int> bands = BandsHolding(graph, {x, y});
+                    ASSERT_LE(bands.size(), 1u) << x << "," << y;
+                    ASSERT_EQ(graph.SegmentAt({x, y}), bands.empty() ? 0 : bands[0])
+                        << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST(GraphHover, HighlightNamesTheTwoSamplesOfItsStep) {
+    TestGraph graph;
+    Feed(graph, {1, 2, 3, 4});
+    graph.SetHighlight(1);
+    EXPECT_TRUE(graph.m_bHighlightActive);
+    EXPECT_EQ(graph.m_pHighlightOlder, &graph.GetSample(2));
+    EXPECT_EQ(graph.m_pHighlightNewer, &graph.GetSample(3));
+    graph.SetHighlight(3);
+    EXPECT_EQ(graph.m_pHighlightOlder, &graph.GetSample(0));
+    EXPECT_EQ(graph.m_pHighlightNewer, &graph.GetSample(1));
+    graph.SetHighlight(0);
+    EXPECT_FALSE(graph.m_bHighlightActive);
+    EXPECT_EQ(graph.m_pHighlightOlder, nullptr);
+    EXPECT_EQ(graph.m_pHighlightNewer, nullptr);
+}
+
+// Samples 10 at 1000 s and 12.7 at 1004 s: delta 2.7, speed 0.675.
+class GraphTip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_graph.LayOut(RECT{0, 0, 200, 100}, 16, 11); // buttons V, D, S at y 90..97
+        m_graph.nNow = 1000;
+        m_graph.AddValue(10);
+        m_graph.nNow = 1004;
+        m_graph.AddValue(12.7);
+        m_graph.SetHighlight(1);
+    }
+    CString Statistics(const char* pszValues, const char* pszDelta, const char* pszSpeed) {
+        return "Start time: " + TimeText(1000) + "\r\nStop time: " + TimeText(1004) +
+               "\r\nValue: " + pszValues + "\r\nDelta: " + pszDelta +
+               "\r\nDelta speed: " + pszSpeed;
+    }
+    TestGraph m_graph;
+};
+
+TEST_F(GraphTip, StatisticsWithAndWithoutUnitInWholeNumbers) {
+    EXPECT_STREQ(m_graph.TipText(nullptr),
+                 Statistics("10..13 (Unit)", "3 (Unit)", "1 (Unit per second)"));
+    m_graph.SetUnit("");
+    EXPECT_STREQ(m_graph.TipText(nullptr), Statistics("10..13", "3", "1 (per second)"));
+    EXPECT_EQ(m_graph.TipText(nullptr), m_graph.m_szTip);
+}
+
+TEST_F(GraphTip, ALongTextIsCutTo511Characters) {
+    m_graph.SetUnit(std::string(300, 'u').c_str());
+    const CString strFull = m_graph.StatisticsText(m_graph.GetSample(0), m_graph.GetSample(1));
+    ASSERT_GT(strFull.GetLength(), 900);
+    const char* pszTip = m_graph.TipText(nullptr);
+    EXPECT_EQ(strlen(pszTip), 511u);
+    EXPECT_STREQ(pszTip, strFull.Left(511));
+}
+
+TEST_F(GraphTip, ModeButtonsTipWhereverTheyAreEvenWithoutHighlight) {
+    const CString strStatistics =
+        m_graph.StatisticsText(m_graph.GetSample(0), m_graph.GetSample(1));
+    struct Case {
+        POINT pt;
+        const char* pszTip; // null: the statistics
+    } cases[] = {
+        {{170, 90}, "Switch to VALUE mode"},
+        {{177, 97}, "Switch to VALUE mode"},
+        {{180, 90}, "Switch to DELTA mode"},
+        {{197, 97}, "Switch to SPEED mode"},
+        {{178, 90}, nullptr},
+        {{198, 97}, nullptr},
+        {{190, 98}, nullptr},
+        {{100, 50}, nullptr},
+    };
+    for (BOOL bEnabled : {TRUE, FALSE}) {
+        m_graph.m_bHighlightEnabled = bEnabled;
+        for (const Case& c : cases) {
+            const char* pszTip = m_graph.TipText(&c.pt);
+            if (c.pszTip)
+                EXPECT_STREQ(pszTip, c.pszTip) << c.pt.x << "," << c.pt.y;
+            else if (bEnabled)
+                EXPECT_STREQ(pszTip, strStatistics) << c.pt.x << "," << c.pt.y;
+            else
+                EXPECT_EQ(pszTip, nullptr) << c.pt.x << "," << c.pt.y;
+        }
+    }
+    // A click's mode is the button's.
+    EXPECT_EQ(m_graph.ModeButtonAt({185, 93}), DELTA);
+    EXPECT_EQ(m_graph.ModeButtonAt({188, 93}), -1);
+}
+
+TEST_F(GraphTip, NoStatisticsOnceTheSamplesAreGone) {
+    m_graph.ClearSamples();
+    EXPECT_EQ(m_graph.TipText(nullptr), nullptr);
+    m_graph.AddValue(1);
+    m_graph.AddValue(2);
+    EXPECT_EQ(m_graph.TipText(nullptr), nullptr); // until a picture finds a segment
 }
 
 TEST(SampleBatchRelease, FreesEntriesBufferAndObjectAlsoWhenEmpty) {

@@ -6,6 +6,8 @@
 
 #include <vantry/display/graph_display_wnd.h>
 
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,12 +20,19 @@ const COLORREF BACKGROUND = 0x101010, LABEL = 0x00FF00, LABEL_BK = 0x202020, AXI
 class GraphDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        MoveCursorAway();
         ASSERT_TRUE(m_parent.CreateEx(0, AfxRegisterWndClass(0), "host", WS_POPUP | WS_VISIBLE, 0,
                                       0, 320, 240, nullptr, nullptr));
         m_pDisplay = NewDisplay();
         ASSERT_NE(m_pDisplay, nullptr);
     }
-    void TearDown() override { m_parent.DestroyWindow(); }
+    void TearDown() override {
+        m_parent.DestroyWindow();
+        MoveCursorAway();
+    }
+
+    // A picture shows a highlight only where a test puts the mouse on it.
+    static void MoveCursorAway() { SetCursorPos(1000, 700); }
 
     // A display with a 200 x 100 client area, as a pane would create it.
     CGraphDisplayWnd* NewDisplay() {
@@ -170,12 +179,30 @@ TEST_F(GraphDisplayTest, DestructionClearsTheHostsVariableOnlyWhileItPointsThere
     EXPECT_EQ(pElsewhere, &m_parent);
 }
 
-TEST_F(GraphDisplayTest, MouseLeaveRearmsTracking) {
+// Whether the window has asked for a repaint since it was last validated.
+bool RepaintPending(HWND hWnd) {
+    RECT rc;
+    return GetUpdateRect(hWnd, &rc, FALSE) != FALSE;
+}
+
+// Through the host's loop with its pre-translation, and handed straight to
+// the window as a loop without pre-translation would: either way the next
+// mouse move asks for a new notification and the picture loses its highlight.
+TEST_F(GraphDisplayTest, MouseLeaveRearmsTrackingAndRepaints) {
+    const HWND hWnd = m_pDisplay->m_hWnd;
     m_pDisplay->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     EXPECT_TRUE(m_pDisplay->m_bTrackingLeave);
-    MSG msg = {m_pDisplay->m_hWnd, WM_MOUSELEAVE, 0, 0, 0, {0, 0}};
+    MSG msg = {hWnd, WM_MOUSELEAVE, 0, 0, 0, {0, 0}};
     EXPECT_FALSE(AfxPreTranslateMessage(&msg));
+    DispatchMessageA(&msg);
     EXPECT_FALSE(m_pDisplay->m_bTrackingLeave);
+
+    m_pDisplay->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_TRUE(m_pDisplay->m_bTrackingLeave);
+    ValidateRect(hWnd, nullptr);
+    m_pDisplay->SendMessage(WM_MOUSELEAVE);
+    EXPECT_FALSE(m_pDisplay->m_bTrackingLeave);
+    EXPECT_TRUE(RepaintPending(hWnd));
 }
 
 // Reads the context menu while it is tracked, then closes it.
@@ -404,6 +431,278 @@ TEST_F(GraphDisplayTest, PaintShowsTheOffScreenPictureWithCaptions) {
     EXPECT_EQ(m_pDisplay->m_rcContent.top, 12);
     EXPECT_EQ(m_pDisplay->m_rcContent.bottom, 100 - 12);
     EXPECT_GT(shown.Count(GRAPH), 2);
+}
+
+// The display as the screen shows it after a paint.
+Image Shown(CGraphDisplayWnd* pDisplay) {
+    pDisplay->Invalidate(TRUE);
+    pDisplay->UpdateWindow();
+    return CaptureClient(pDisplay->m_hWnd);
+}
+
+void PointCursorAt(CWnd* pWnd, POINT ptClient) {
+    pWnd->ClientToScreen(&ptClient);
+    SetCursorPos(ptClient.x, ptClient.y);
+}
+
+// The local time as the tooltip and the history show it.
+CString LocalTimeText(time_t nTime) {
+    char szText[64] = "";
+    strftime(szText, sizeof szText, "%H:%M:%S %d %b %Y", localtime(&nTime));
+    return szText;
+}
+
+// What the display hands its tooltip when asked for a text; null for none.
+const char* TipOf(CGraphDisplayWnd* pDisplay) {
+    NMTTDISPINFOA info = {};
+    info.hdr.hwndFrom = pDisplay->m_hToolTip;
+    info.hdr.idFrom = (UINT_PTR)pDisplay->m_hWnd;
+    info.hdr.code = TTN_NEEDTEXTA;
+    EXPECT_EQ(0, pDisplay->SendMessage(WM_NOTIFY, 0, (LPARAM)&info));
+    return info.lpszText;
+}
+
+// A zigzag of steep segments, so that neighbours of the highlighted segment
+// share pixel columns with it; one sample a second from 1000 s.
+class GraphHoverTest : public GraphDisplayTest {
+protected:
+    void SetUp() override {
+        GraphDisplayTest::SetUp();
+        ASSERT_NE(m_pDisplay, nullptr);
+        UseTestColours();
+        SampleBatch* pBatch = new SampleBatch;
+        for (int i = 0; i < 12; ++i)
+            pBatch->Add(new BatchEntry{(uint32_t)(i % 2 ? 100 : i), 1000 + i});
+        m_pDisplay->SendMessage(PWM_SET_SAMPLES, 0, (LPARAM)pBatch);
+        MoveCursorBeside();
+        m_plain = Shown(m_pDisplay);
+    }
+
+    void EnableHighlight(BOOL bOn) {
+        m_pDisplay->PostMessage(PWM_ENABLE_HIGHLIGHT, 0, bOn);
+        PumpUntilIdle();
+    }
+
+    // Over the host window, beside the display.
+    static void MoveCursorBeside() { SetCursorPos(260, 200); }
+
+    // The middle of step nStep's band, where the mouse moves.
+    POINT HoverStep(int nStep) {
+        const RECT rc = m_pDisplay->SegmentBand(nStep);
+        const POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        PointCursorAt(m_pDisplay, pt);
+        m_pDisplay->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+        return pt;
+    }
+
+    // The plain picture with step nStep highlighted, drawn step by step:
+    // the band over the newer segments, the segment in the highlight pen,
+    // then the older segments again, which may cover its last column.
+    Image PlainWithHighlight(int nStep) {
+        CGraphDisplayWnd& d = *m_pDisplay;
+        return RenderToImage(200, 100, [&](CDC& dc) {
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 200; ++x)
+                    dc.SetPixel(x, y, m_plain.At(x, y));
+            const RECT rcBand = d.SegmentBand(nStep);
+            dc.FillSolidRect(&rcBand, HIGHLIGHT_BK);
+            CPen highlight(PS_SOLID, 0, HIGHLIGHT), graph(PS_SOLID, 0, GRAPH);
+            dc.SelectObject(&highlight);
+            const POINT ptNewer = d.PlotPoint(nStep - 1);
+            dc.MoveTo(ptNewer.x, ptNewer.y);
+            const POINT ptOlder = d.PlotPoint(nStep);
+            dc.LineTo(ptOlder.x, ptOlder.y);
+            dc.SelectObject(&graph);
+            for (int i = nStep + 1; i < d.GetPlottedCount(); ++i) {
+                const POINT pt = d.PlotPoint(i);
+                dc.LineTo(pt.x, pt.y);
+            }
+        });
+    }
+
+    Image m_plain;
+};
+
+TEST_F(GraphHoverTest, HoveredSegmentIsDrawnOnItsBandAndItsSamplesMakeTheTip) {
+    const int nCount = m_pDisplay->GetSampleCount();
+    for (int nStep : {1, 4}) {
+        SCOPED_TRACE(testing::Message() << "step " << nStep);
+        HoverStep(nStep);
+        m_pDisplay->UpdateWindow();
+        const Image shown = CaptureClient(m_pDisplay->m_hWnd);
+        EXPECT_TRUE(shown.pixels == PlainWithHighlight(nStep).pixels);
+        const RECT rc = m_pDisplay->SegmentBand(nStep);
+        EXPECT_GT(shown.Count(HIGHLIGHT_BK), (rc.right - rc.left) * (rc.bottom - rc.top) / 2);
+        EXPECT_GT(shown.Count(HIGHLIGHT), 5);
+
+        ASSERT_TRUE(m_pDisplay->m_bHighlightActive);
+        const Sample& older = m_pDisplay->GetSample(nCount - 1 - nStep);
+        const Sample& newer = m_pDisplay->GetSample(nCount - nStep);
+        EXPECT_EQ(m_pDisplay->m_pHighlightOlder, &older);
+        EXPECT_EQ(m_pDisplay->m_pHighlightNewer, &newer);
+        const char* pszTip = TipOf(m_pDisplay);
+        ASSERT_EQ(pszTip, m_pDisplay->m_szTip);
+        const std::string strTip = pszTip;
+        for (const CString& strPart : {"Start time: " + LocalTimeText(older.time) + "\r\n",
+                                       "Stop time: " + LocalTimeText(newer.time) + "\r\n",
+                                       "Value: " + m_pDisplay->NumberText(older.value) + ".." +
+                                           m_pDisplay->NumberText(newer.value) + " (Unit)\r\n"})
+            EXPECT_NE(strTip.find(strPart), std::string::npos) << strPart << " in " << strTip;
+    }
+
+    // Moving off the graph area repaints without the highlight.
+    m_pDisplay->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    MoveCursorBeside();
+    EXPECT_TRUE(Shown(m_pDisplay).pixels == m_plain.pixels);
+    EXPECT_FALSE(m_pDisplay->m_bHighlightActive);
+    EXPECT_EQ(TipOf(m_pDisplay), nullptr);
+}
+
+// The control itself watches the mouse over the display, asks it for the
+// text and shows what it gets.
+TEST_F(GraphHoverTest, TheTooltipShowsTheTextTheDisplayHandsIt) {
+    const HWND hTip = m_pDisplay->m_hToolTip;
+    SendMessageA(hTip, TTM_SETDELAYTIME, TTDT_INITIAL, 1);
+    HoverStep(2);
+    m_pDisplay->UpdateWindow();
+    for (int i = 0; i < 100 && !IsWindowVisible(hTip); ++i)
+        PumpFor(20);
+    ASSERT_TRUE(IsWindowVisible(hTip));
+    char szShown[600] = "";
+    GetWindowTextA(hTip, szShown, sizeof szShown);
+    EXPECT_STREQ(szShown, m_pDisplay->m_szTip);
+    const Sample& newer = m_pDisplay->GetSample(m_pDisplay->GetSampleCount() - 2);
+    EXPECT_NE(std::string(szShown).find("Stop time: " + LocalTimeText(newer.time)),
+              std::string::npos);
+}
+
+TEST_F(GraphHoverTest, NoHighlightWhenDisabledUnderAMenuOrAnotherWindow) {
+    CWnd cover;
+    struct Case {
+        const char* pszName;
+        std::function<void()> set, reset;
+    } cases[] = {
+        {"highlight disabled", [&] { EnableHighlight(FALSE); }, [&] { EnableHighlight(TRUE); }},
+        {"menu open", [&] { m_pDisplay->m_bMenuOpen = TRUE; },
+         [&] { m_pDisplay->m_bMenuOpen = FALSE; }},
+        {"window over the display",
+         [&] {
+             const RECT rc = m_pDisplay->SegmentBand(2);
+             POINT pt = {rc.left - 5, rc.top};
+             m_pDisplay->ClientToScreen(&pt);
+             ASSERT_TRUE(cover.CreateEx(0, AfxRegisterWndClass(0), "cover", WS_POPUP | WS_VISIBLE,
+                                        pt.x, pt.y, 20, 80, nullptr, nullptr));
+         },
+         [&] { cover.DestroyWindow(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        c.set();
+        HoverStep(2);
+        m_pDisplay->UpdateWindow();
+        EXPECT_FALSE(m_pDisplay->m_bHighlightActive);
+        EXPECT_EQ(CaptureClient(m_pDisplay->m_hWnd).Count(HIGHLIGHT_BK), 0);
+        EXPECT_EQ(TipOf(m_pDisplay), nullptr);
+        // The mode buttons still tell what they do.
+        const RECT& rcDelta = m_pDisplay->m_rcDeltaButton;
+        PointCursorAt(m_pDisplay, {rcDelta.left + 3, rcDelta.top + 3});
+        EXPECT_STREQ(TipOf(m_pDisplay), "Switch to DELTA mode");
+        c.reset();
+        MoveCursorBeside();
+    }
+    // And with all of them undone, the same hover highlights.
+    HoverStep(2);
+    m_pDisplay->UpdateWindow();
+    EXPECT_TRUE(m_pDisplay->m_bHighlightActive);
+}
+
+TEST_F(GraphHoverTest, MouseMovesRepaintOverTheGraphOrAHighlight) {
+    const HWND hWnd = m_pDisplay->m_hWnd;
+    const RECT& g = m_pDisplay->m_rcGraph;
+    struct Case {
+        POINT pt;
+        bool bHighlighted;
+        bool bRepaints;
+    } cases[] = {
+        {{g.left, g.top}, false, true},     {{g.right - 1, g.bottom - 1}, false, true},
+        {{g.right, g.top}, false, false},   {{g.left - 1, g.top}, false, false},
+        {{g.left, g.bottom}, false, false}, {{2, 2}, true, true},
+    };
+    for (const Case& c : cases) {
+        m_pDisplay->SetHighlight(c.bHighlighted ? 1 : 0);
+        ValidateRect(hWnd, nullptr);
+        m_pDisplay->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(c.pt.x, c.pt.y));
+        EXPECT_EQ(RepaintPending(hWnd), c.bRepaints) << c.pt.x << "," << c.pt.y;
+    }
+}
+
+TEST_F(GraphHoverTest, ClickOnAModeButtonSwitchesTheMode) {
+    const CGraphDisplayWnd& d = *m_pDisplay;
+    struct Case {
+        POINT pt;
+        int nMode;
+    } cases[] = {
+        {{d.m_rcDeltaButton.left, d.m_rcDeltaButton.top}, DELTA},
+        {{d.m_rcDeltaButton.right, d.m_rcDeltaButton.top}, DELTA}, // between D and S
+        {{d.m_rcSpeedButton.right - 1, d.m_rcSpeedButton.bottom - 1}, SPEED},
+        {{d.m_rcValueButton.left + 4, d.m_rcValueButton.top + 4}, VALUE},
+        {{d.m_rcValueButton.left + 4, d.m_rcValueButton.top - 1}, VALUE}, // above V
+    };
+    for (const Case& c : cases) {
+        m_pDisplay->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(c.pt.x, c.pt.y));
+        PumpUntilIdle();
+        EXPECT_EQ(m_pDisplay->GetMode(), c.nMode) << c.pt.x << "," << c.pt.y;
+    }
+}
+
+// A tip asked for after the samples went and before the next picture.
+TEST_F(GraphHoverTest, SamplesDeletedAfterThePictureLeaveNoStatistics) {
+    const std::function<void()> deletions[] = {
+        [&] { m_pDisplay->SendMessage(PWM_CLEAR_SAMPLES); },
+        [&] {
+            m_pDisplay->SendMessage(PWM_SET_SAMPLES, 0, (LPARAM)NewBatch({5, 6, 7}, false));
+        },
+    };
+    for (const auto& deleteSamples : deletions) {
+        m_pDisplay->SendMessage(PWM_SET_SAMPLES, 0, (LPARAM)NewBatch({1, 9, 1, 9, 1}, false));
+        HoverStep(1);
+        m_pDisplay->UpdateWindow();
+        ASSERT_TRUE(m_pDisplay->m_bHighlightActive);
+        ASSERT_NE(TipOf(m_pDisplay), nullptr);
+        deleteSamples();
+        EXPECT_EQ(TipOf(m_pDisplay), nullptr);
+    }
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM lParam) {
+    ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+// The thread's top-level windows: a tooltip left behind shows up here.
+int CountThreadWindows() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountWindow, (LPARAM)&n);
+    return n;
+}
+
+TEST_F(GraphDisplayTest, TooltipIsOwnedByTheDisplaysWindowAndGoesWithIt) {
+    const HWND hTip = m_pDisplay->m_hToolTip;
+    char szClass[32] = "";
+    GetClassNameA(hTip, szClass, sizeof szClass);
+    EXPECT_STREQ(szClass, "tooltips_class32");
+    // A child cannot own a popup: its top-level window does.
+    EXPECT_EQ(GetWindow(hTip, GW_OWNER), m_parent.m_hWnd);
+    m_pDisplay->DestroyWindow();
+    EXPECT_FALSE(IsWindow(hTip));
+
+    const int nBefore = CountThreadWindows();
+    for (int i = 0; i < 50; ++i) {
+        CGraphDisplayWnd* pDisplay = NewDisplay();
+        ASSERT_NE(pDisplay, nullptr);
+        pDisplay->DestroyWindow();
+    }
+    EXPECT_EQ(CountThreadWindows(), nBefore);
 }
 
 } // namespace

@@ -250,6 +250,31 @@ TEST_F(WndTest, RegisteredWindowClassIsReusedForTheSameLook) {
     EXPECT_EQ(hArrow, wc.hCursor);
 }
 
+TEST_F(WndTest, WindowTipCoversTheWholeWindow) {
+    CProbeWnd top, child;
+    ASSERT_TRUE(top.CreateTopLevel());
+    ASSERT_TRUE(child.CreateChild(&top, 1));
+    const HWND hTip = AfxCreateWindowTip(child.m_hWnd, 600);
+    ASSERT_NE(nullptr, hTip);
+    char szClass[32] = "";
+    GetClassNameA(hTip, szClass, sizeof szClass);
+    EXPECT_STREQ("tooltips_class32", szClass);
+    EXPECT_EQ((DWORD)(WS_POPUP | TTS_ALWAYSTIP),
+              GetWindowLongA(hTip, GWL_STYLE) & (WS_POPUP | WS_CHILD | TTS_ALWAYSTIP));
+    EXPECT_TRUE(GetWindowLongA(hTip, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    // A child cannot own a popup: the system hands it to the top-level window.
+    EXPECT_EQ(top.m_hWnd, GetWindow(hTip, GW_OWNER));
+    EXPECT_EQ(600, SendMessageA(hTip, TTM_GETMAXTIPWIDTH, 0, 0));
+    ASSERT_EQ(1, SendMessageA(hTip, TTM_GETTOOLCOUNT, 0, 0));
+    TOOLINFOA ti = {};
+    ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    ASSERT_TRUE(SendMessageA(hTip, TTM_ENUMTOOLSA, 0, (LPARAM)&ti));
+    EXPECT_EQ((UINT)(TTF_IDISHWND | TTF_SUBCLASS), ti.uFlags & (TTF_IDISHWND | TTF_SUBCLASS));
+    EXPECT_EQ(child.m_hWnd, ti.hwnd);
+    EXPECT_EQ((UINT_PTR)child.m_hWnd, ti.uId);
+    DestroyWindow(hTip);
+}
+
 TEST_F(WndTest, InvalidatingAnObjectWithoutAWindowLeavesOtherWindowsAlone) {
     CProbeWnd wnd;
     ASSERT_TRUE(wnd.CreateTopLevel());

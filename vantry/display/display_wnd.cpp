@@ -11,6 +11,7 @@ ON_WM_DESTROY()
 ON_WM_PAINT()
 ON_WM_RBUTTONUP()
 ON_WM_MOUSEMOVE()
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeaveMsg)
 ON_MESSAGE(PWM_SET_TOP_NAME, OnSetTopNameMsg)
 ON_MESSAGE(PWM_SET_BOTTOM_NAME, OnSetBottomNameMsg)
 ON_MESSAGE(PWM_SET_BACKREF, OnSetBackRefMsg)
@@ -137,12 +138,6 @@ void CDisplayWnd::ShowContextMenu() {
     Invalidate(TRUE);
 }
 
-BOOL CDisplayWnd::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_MOUSELEAVE && pMsg->hwnd == m_hWnd)
-        m_bTrackingLeave = FALSE;
-    return CWnd::PreTranslateMessage(pMsg);
-}
-
 void CDisplayWnd::PostNcDestroy() {
     AfxClearBackReference(m_ppSelf, this);
     if (m_bAutoDelete)
@@ -178,6 +173,14 @@ void CDisplayWnd::OnMouseMove(UINT, CPoint) {
         m_bTrackingLeave = _TrackMouseEvent(&tme);
     }
     Default();
+}
+
+// Handled when dispatched rather than in pre-translation, so that the next
+// mouse move asks for a new notification also when the message went through
+// a loop that does not pre-translate (a modal loop, or the host's own).
+LRESULT CDisplayWnd::OnMouseLeaveMsg(WPARAM, LPARAM) {
+    m_bTrackingLeave = FALSE;
+    return 0;
 }
 
 LRESULT CDisplayWnd::OnSetTopNameMsg(WPARAM, LPARAM lParam) {

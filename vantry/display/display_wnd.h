@@ -39,7 +39,6 @@ public:
     void ApplyColors();
     void ShowContextMenu();
 
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     void PostNcDestroy() override;
 
     COLORREF m_crHighlightBk = 0x808080;
@@ -73,6 +72,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeaveMsg(WPARAM, LPARAM);
     afx_msg LRESULT OnSetTopNameMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnSetBottomNameMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnSetBackRefMsg(WPARAM, LPARAM lParam);

@@ -9,6 +9,9 @@
 IMPLEMENT_DYNAMIC(CGraphDisplayWnd, CDisplayWnd)
 
 BEGIN_MESSAGE_MAP(CGraphDisplayWnd, CDisplayWnd)
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeaveMsg)
 ON_MESSAGE(PWM_ADD_VALUE, OnAddValueMsg)
 ON_MESSAGE(PWM_CLEAR_SAMPLES, OnClearSamplesMsg)
 ON_MESSAGE(PWM_ADD_SAMPLES, OnAddSamplesMsg)
@@ -46,16 +49,15 @@ UINT CGraphDisplayWnd::GetContextMenuId() {
 
 void CGraphDisplayWnd::OnDestroying() {
     ClearSamples();
+    // Owned by the top-level window, the control would outlive this one.
+    if (m_hToolTip) {
+        ::DestroyWindow(m_hToolTip);
+        m_hToolTip = nullptr;
+    }
 }
 
 void CGraphDisplayWnd::RequestRepaint() {
     Invalidate(TRUE);
-}
-
-BOOL CGraphDisplayWnd::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_MOUSELEAVE && pMsg->hwnd == m_hWnd)
-        RequestRepaint(); // the highlight goes with the mouse
-    return CDisplayWnd::PreTranslateMessage(pMsg);
 }
 
 LRESULT CGraphDisplayWnd::OnAddValueMsg(WPARAM, LPARAM lParam) {

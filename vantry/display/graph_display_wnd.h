@@ -14,11 +14,12 @@ public:
     void SetDisplaySize(const SIZE& size) override;
     UINT GetContextMenuId() override;
     void OnDestroying() override;
+    void OnCreated() override;
     void Draw(CDC* pDC) override;
 
-    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
-    BOOL m_bHighlightEnabled = TRUE;
+    HWND m_hToolTip = nullptr;
     HICON m_hIconAbove;
     HICON m_hIconBelow;
     HICON m_hIconValue;
@@ -35,6 +36,16 @@ protected:
     void DrawRangeLabels(CDC* pDC);
     void DrawSeries(CDC* pDC);
     void DrawRangeMarkers(CDC* pDC);
+
+    // The cursor in client coordinates; false when it cannot be read.
+    bool ReadCursor(POINT& pt) const;
+    // The same, but only while the cursor may highlight a segment: the
+    // highlight is on, no menu is open and the cursor is over this window.
+    bool ReadHoverPoint(POINT& pt) const;
+
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnMouseLeaveMsg(WPARAM wParam, LPARAM lParam);
 
     afx_msg LRESULT OnAddValueMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnClearSamplesMsg(WPARAM, LPARAM);

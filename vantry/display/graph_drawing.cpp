@@ -2,6 +2,8 @@
 // base class copies to the screen.
 #include "graph_display_wnd.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 namespace {
@@ -37,6 +39,13 @@ void DrawSingleLine(CDC* pDC, const CString& strText, RECT rc, UINT nAlign) {
     pDC->DrawText(strText, strText.GetLength(), &rc, nAlign | DT_VCENTER | DT_SINGLELINE);
 }
 
+// The lines between nPoints points in the selected pen; each line leaves out
+// its end point, as a run of LineTo calls would.
+void DrawRun(CDC* pDC, const POINT* pPoints, int nPoints) {
+    if (nPoints > 1)
+        pDC->Polyline(pPoints, nPoints);
+}
+
 } // namespace
 
 void CGraphDisplayWnd::Draw(CDC* pDC) {
@@ -50,6 +59,8 @@ void CGraphDisplayWnd::Draw(CDC* pDC) {
     DrawRangeLabels(pDC);
     DrawSeries(pDC);
     DrawRangeMarkers(pDC);
+    if (m_hToolTip)
+        ::SendMessageA(m_hToolTip, TTM_UPDATE, 0, 0);
 }
 
 void CGraphDisplayWnd::DrawFrame(CDC* pDC) {
@@ -119,17 +130,35 @@ void CGraphDisplayWnd::DrawRangeLabels(CDC* pDC) {
 
 void CGraphDisplayWnd::DrawSeries(CDC* pDC) {
     const int nPoints = GetPlottedCount();
+    POINT ptHover;
+    const int nHighlight = nPoints > 1 && ReadHoverPoint(ptHover) ? SegmentAt(ptHover) : 0;
+    SetHighlight(nHighlight);
     if (nPoints == 0)
         return;
     std::vector<POINT> points(nPoints);
     for (int i = 0; i < nPoints; ++i)
         points[i] = PlotPoint(i);
+
     pDC->SetPixel(points[0].x, points[0].y, m_crGraph);
-    if (nPoints > 1) {
-        CPen graphPen(PS_SOLID, 0, m_crGraph);
-        Selected pen(pDC, &graphPen);
-        pDC->Polyline(points.data(), nPoints);
+    CPen graphPen(PS_SOLID, 0, m_crGraph);
+    Selected pen(pDC, &graphPen);
+    if (nHighlight == 0) {
+        DrawRun(pDC, points.data(), nPoints);
+        return;
     }
+    // Newer segments, then the band over them and the highlighted segment,
+    // then the older ones: the order in which one walk from the newest
+    // sample would draw them.
+    DrawRun(pDC, points.data(), nHighlight);
+    const RECT rcBand = SegmentBand(nHighlight);
+    pDC->FillSolidRect(&rcBand, m_crHighlightBk);
+    {
+        CPen highlightPen(PS_SOLID, 0, m_crHighlight);
+        Selected highlight(pDC, &highlightPen);
+        pDC->MoveTo(points[nHighlight - 1].x, points[nHighlight - 1].y);
+        pDC->LineTo(points[nHighlight].x, points[nHighlight].y);
+    }
+    DrawRun(pDC, points.data() + nHighlight, nPoints - nHighlight);
 }
 
 void CGraphDisplayWnd::DrawRangeMarkers(CDC* pDC) {

@@ -22,8 +22,8 @@ CGraphModel::CGraphModel()
     : m_nMode(VALUE), m_nXScale(2), m_nVisible(100), m_bRangeDirty(TRUE), m_nDecimals(0),
       m_strUnit("Unit"), m_cxLabel(0), m_rcTopLabel(), m_rcBottomLabel(), m_rcGraph(),
       m_rcValueButton(), m_rcDeltaButton(), m_rcSpeedButton(), m_dYScale(0.0), m_bBelowMark(FALSE),
-      m_bAboveMark(FALSE), m_bHighlightActive(FALSE), m_pHighlightOlder(nullptr),
-      m_pHighlightNewer(nullptr) {
+      m_bAboveMark(FALSE), m_bHighlightEnabled(TRUE), m_bHighlightActive(FALSE),
+      m_pHighlightOlder(nullptr), m_pHighlightNewer(nullptr), m_szTip() {
     for (int m = 0; m < DISPLAY_MODE_COUNT; ++m) {
         m_bAutoScale[m] = TRUE;
         m_dRangeLow[m] = 0.0;
@@ -74,9 +74,7 @@ void CGraphModel::SeriesChanged() {
 
 void CGraphModel::DeleteSamples() {
     m_samples.clear();
-    m_bHighlightActive = FALSE;
-    m_pHighlightOlder = nullptr;
-    m_pHighlightNewer = nullptr;
+    SetHighlight(0);
 }
 
 void CGraphModel::AddValue(double dValue) {

@@ -91,6 +91,22 @@ public:
     // Number of samples the line shows: the newest m_nVisible + 1.
     int GetPlottedCount() const;
 
+    // The segment of step i (i > 0) joins the samples of steps i and i - 1.
+    // Its band takes the columns from just right of the older sample up to
+    // and including the newer one's, over the graph area and its bottom edge.
+    RECT SegmentBand(int nStep) const;
+    // The plotted step whose band holds the client point, or 0 for none.
+    int SegmentAt(POINT pt) const;
+    // Makes step nStep (0: none) the highlighted segment of this picture.
+    void SetHighlight(int nStep);
+    // The mode whose button holds the client point, or -1.
+    int ModeButtonAt(POINT pt) const;
+    // The statistics of two adjacent samples, with the unit if there is one.
+    CString StatisticsText(const Sample& older, const Sample& newer) const;
+    // The tip at the cursor's client position (null when it is unknown),
+    // copied into m_szTip as far as it fits; null when there is none.
+    const char* TipText(const POINT* pptCursor);
+
     // Series and scaling state, per mode where an array.
     SampleSeries m_samples;
     BOOL m_bAutoScale[DISPLAY_MODE_COUNT];
@@ -121,11 +137,15 @@ public:
     BOOL m_bBelowMark;
     BOOL m_bAboveMark;
 
+    // Whether hovering may highlight a segment and show its statistics.
+    BOOL m_bHighlightEnabled;
     // The segment under the mouse in the current picture. Deleting samples
     // forgets it, so nothing keeps pointing into released storage.
     BOOL m_bHighlightActive;
     const Sample* m_pHighlightOlder;
     const Sample* m_pHighlightNewer;
+    // The text last handed to the tooltip control, which reads it later.
+    char m_szTip[512];
 
 protected:
     // The owning window repaints itself, erasing the background.
@@ -138,4 +158,5 @@ private:
     bool Append(double dValue, int32_t nTime, const Sample* pPrevious);
     void DeleteSamples();
     void SeriesChanged();
+    const char* KeepTip(const char* pszText);
 };

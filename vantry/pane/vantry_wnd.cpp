@@ -243,20 +243,7 @@ void CVantryWnd::RepaintNow(const RECT& rc) {
 }
 
 void CVantryWnd::CreateToolTip() {
-    m_hToolTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
-                                   WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, nullptr, nullptr);
-    if (!m_hToolTip)
-        return;
-    ::SetWindowPos(m_hToolTip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ::SendMessageA(m_hToolTip, TTM_SETMAXTIPWIDTH, 0, 600);
-    TOOLINFOA ti = {};
-    ti.cbSize = sizeof(ti);
-    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    ti.hwnd = m_hWnd;
-    ti.uId = (UINT_PTR)m_hWnd;
-    ti.lpszText = LPSTR_TEXTCALLBACKA;
-    ::SendMessageA(m_hToolTip, TTM_ADDTOOLA, 0, (LPARAM)&ti);
+    m_hToolTip = AfxCreateWindowTip(m_hWnd, 600);
 }
 
 void CVantryWnd::PostNcDestroy() {

@@ -1,0 +1,13 @@
+// Tooltip controls of the common controls library.
+#pragma once
+
+#include <windows.h>
+
+#include "afx_api.h"
+
+// A top-most tooltip control owned by hWndOwner (the system makes its
+// top-level window the owner) with one tool covering the whole window: the
+// control watches the window's mouse messages itself and asks the window for
+// each text (TTN_NEEDTEXT). A maximum width lets "\r\n" break the lines.
+// Null when the control cannot be created; the caller destroys it.
+AFX_API HWND AfxCreateWindowTip(HWND hWndOwner, int nMaxTipWidth);
