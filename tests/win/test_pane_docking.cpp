@@ -357,4 +357,34 @@ TEST_F(DockingTest, UndockingAHiddenPaneShowsItFloatingAtTheBarsCorner) {
     EXPECT_EQ(shell.appBarCalls.size(), 1u);
 }
 
+TEST_F(DockingTest, ADockedColumnShowsAWindowOfItsDisplaysAndUndockingShowsThemAll) {
+    FakeShell shell;
+    CVantryWnd* pPane = NewShownPane();
+    ASSERT_TRUE(pPane);
+    for (int i = 1; i < 10; ++i)
+        NewGraph(pPane);
+    Dock(pPane, ABE_LEFT);
+    CRect rcClient;
+    pPane->GetClientRect(&rcClient);
+    ASSERT_EQ(rcClient.Height(), 762); // 7 displays of 100 fit, not 8
+
+    // The last display comes into view with the six before it.
+    pPane->SendMessage(PWM_SHOW_DISPLAY, 0, (LPARAM)pPane->GetDisplay(9));
+    EXPECT_EQ(pPane->m_nFirstVisible, 3);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(pPane->GetDisplay(i)->IsWindowVisible(), i >= 3) << i;
+    EXPECT_EQ(ChildRect(pPane->GetDisplay(3)), CRect(1, 13, 201, 113));
+    EXPECT_TRUE(pPane->m_bCanScrollUp);
+    EXPECT_FALSE(pPane->m_bCanScrollDown);
+    pPane->ScrollUp();
+    EXPECT_EQ(ChildRect(pPane->GetDisplay(2)), CRect(1, 13, 201, 113));
+    EXPECT_TRUE(pPane->m_bCanScrollDown);
+
+    pPane->SendMessage(PWM_UNDOCK);
+    EXPECT_EQ(pPane->m_nFirstVisible, 0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(pPane->GetDisplay(i)->IsWindowVisible()) << i;
+    EXPECT_EQ(ChildRect(pPane->GetDisplay(9)), CRect(1, 2 + 9 * 102, 201, 102 + 9 * 102));
+}
+
 } // namespace
