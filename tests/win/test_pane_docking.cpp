@@ -274,9 +274,12 @@ TEST_F(DockingTest, AutoHideSlidesAwayInTenStepsAndTheSliverBringsItBack) {
     // Only the frame's own border brings it back, and at once.
     pPane->SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(1, 300));
     EXPECT_TRUE(pPane->m_slide.bHidden);
-    pPane->SendMessage(WM_NCMOUSEMOVE, HTBORDER, MAKELPARAM(1, 300));
+    EXPECT_EQ(pPane->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(1, 300)), HTBORDER);
+    SetCursorPos(1, 300);
+    PumpFor(100);
     EXPECT_FALSE(pPane->m_slide.bHidden);
     EXPECT_EQ(WindowRect(pPane), CRect(0, 0, 208, 768));
+    SetCursorPos(600, 300);
 
     // It hides again once the cursor has stayed away; touching it while it
     // slides does not stop the slide.
