@@ -358,13 +358,24 @@ DWORD CWnd::GetStyle() const {
 DWORD CWnd::GetExStyle() const {
     return (DWORD)GetWindowLongA(m_hWnd, GWL_EXSTYLE);
 }
-BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd) {
-    DWORD dwStyle = GetStyle();
-    DWORD dwNew = (dwStyle & ~dwRemove) | dwAdd;
-    if (dwNew == dwStyle)
+namespace {
+
+BOOL ModifyWindowLong(HWND hWnd, int nIndex, DWORD dwRemove, DWORD dwAdd) {
+    const DWORD dwOld = (DWORD)GetWindowLongA(hWnd, nIndex);
+    const DWORD dwNew = (dwOld & ~dwRemove) | dwAdd;
+    if (dwNew == dwOld)
         return FALSE;
-    SetWindowLongA(m_hWnd, GWL_STYLE, (LONG)dwNew);
+    SetWindowLongA(hWnd, nIndex, (LONG)dwNew);
     return TRUE;
+}
+
+} // namespace
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd) {
+    return ModifyWindowLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd);
+}
+BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd) {
+    return ModifyWindowLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd);
 }
 BOOL CWnd::EnableWindow(BOOL bEnable) {
     return ::EnableWindow(m_hWnd, bEnable);

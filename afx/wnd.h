@@ -82,6 +82,7 @@ public:
     DWORD GetExStyle() const;
     // Clears the bits of dwRemove and sets those of dwAdd; FALSE when nothing changed.
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
+    BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd);
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
     int GetDlgCtrlID() const;

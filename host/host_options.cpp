@@ -24,6 +24,18 @@ bool ParseFileName(const char* pszText, const char*& pszFile) {
     return true;
 }
 
+bool ParseEdge(const char* pszText, int& nEdge) {
+    // In the shell's order of edges.
+    const char* const kEdges[] = {"left", "top", "right", "bottom"};
+    for (int i = 0; i < 4; i++) {
+        if (strcmp(pszText, kEdges[i]) == 0) {
+            nEdge = i;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options) {
@@ -38,6 +50,10 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options) {
             if (!ParseSeconds(pszValue, options.nSeconds))
                 return false;
             bSecondsSeen = true;
+            i++;
+        } else if (strcmp(pszOption, "--dock") == 0 && options.nDockEdge < 0 && pszValue) {
+            if (!ParseEdge(pszValue, options.nDockEdge))
+                return false;
             i++;
         } else if (strcmp(pszOption, "--screenshot") == 0 && !options.pszScreenshot && pszValue) {
             if (!ParseFileName(pszValue, options.pszScreenshot))

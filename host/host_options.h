@@ -1,5 +1,5 @@
 // The demo host's command line:
-//   vqhost [--seconds N] [--screenshot FILE] [--vertical]
+//   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
 // in any order, each option at most once.
 #pragma once
 
@@ -13,8 +13,12 @@ struct HostOptions {
     const char* pszScreenshot = nullptr;
     // The pane shows its displays in a column.
     bool bVertical = false;
+    // The screen edge the pane docks to (0 left, 1 top, 2 right, 3 bottom);
+    // -1 keeps it floating.
+    int nDockEdge = -1;
 };
 
-// false for anything but the options above, N from 1 to kMaxSeconds and a
-// FILE that does not look like an option.
+// false for anything but the options above, N from 1 to kMaxSeconds, a
+// FILE that does not look like an option and an EDGE of left, top, right or
+// bottom.
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options);

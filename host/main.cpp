@@ -1,7 +1,7 @@
 // Demo host: a live monitor of this machine, built on the libraries the way
 // a monitoring program uses them.
 //
-//   vqhost [--seconds N] [--screenshot FILE] [--vertical]
+//   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE] [--dock EDGE]
 //
 // Without --seconds it runs until its window or its pane is closed.
 #include <afx/afx.h>
@@ -17,10 +17,12 @@ int main(int argc, char** argv) {
     HostOptions options;
     if (!ParseHostOptions(argc, argv, options)) {
         fprintf(stderr,
-                "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical]\n"
+                "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE] "
+                "[--dock EDGE]\n"
                 "  --seconds N        end after N seconds (1 to %lu)\n"
                 "  --screenshot FILE  save the screen as a PNG file at the end\n"
-                "  --vertical         show the pane's graphs in a column\n",
+                "  --vertical         show the pane's graphs in a column\n"
+                "  --dock EDGE        dock the pane to the left, top, right or bottom edge\n",
                 kMaxSeconds);
         return 2;
     }

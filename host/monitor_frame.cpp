@@ -44,7 +44,7 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
         DestroyWindow();
         return FALSE;
     }
-    if (!m_pane.Create(options.bVertical)) {
+    if (!m_pane.Create(options)) {
         fprintf(stderr, "cannot create the pane of interface graphs\n");
         DestroyWindow();
         return FALSE;

@@ -53,7 +53,7 @@ CPaneMonitor::~CPaneMonitor() {
         m_pPane->DestroyWindow();
 }
 
-BOOL CPaneMonitor::Create(BOOL bVertical) {
+BOOL CPaneMonitor::Create(const HostOptions& options) {
     std::vector<MIB_IFROW> rows = ReadInterfaceRows();
     m_pPane = CreateVantry("Demo");
     if (!m_pPane)
@@ -79,9 +79,13 @@ BOOL CPaneMonitor::Create(BOOL bVertical) {
     }
     printf("pane:%s (bytes received per second)\n", (const char*)strShown);
     fflush(stdout);
-    // A row unless asked for a column. Sent, not posted, so that the pane
-    // has its final size before the monitor window is placed beside it.
-    m_pPane->SendMessage(bVertical ? PWM_SET_VERTICAL : PWM_SET_HORIZONTAL);
+    // Floating unless asked to dock (a pane remembers its last dock), a row
+    // unless asked for a column. Sent, not posted, so that the pane has its
+    // final place and size before the monitor window is placed beside it.
+    m_pPane->SendMessage(PWM_UNDOCK);
+    m_pPane->SendMessage(options.bVertical ? PWM_SET_VERTICAL : PWM_SET_HORIZONTAL);
+    if (options.nDockEdge >= 0)
+        m_pPane->SendMessage(PWM_DOCK, 0, options.nDockEdge);
     m_pPane->ShowWindow(SW_SHOW);
     Update();
     return TRUE;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "host_options.h"
 #include "net_interface.h"
 
 class CPaneMonitor {
@@ -17,7 +18,7 @@ public:
 
     // Creates and shows the pane with its graphs, fed once; FALSE when the
     // pane or every one of its graphs cannot be had.
-    BOOL Create(BOOL bVertical);
+    BOOL Create(const HostOptions& options);
     // FALSE once the pane's window is gone, closed by the user or with its
     // last graph.
     BOOL IsOpen() const { return m_pPane != nullptr; }

@@ -26,12 +26,17 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         unsigned long nSeconds;
         const char* pszScreenshot;
         bool bVertical;
+        int nDockEdge;
     } cases[] = {
-        {{}, 0, nullptr, false},
-        {{"--seconds", "5"}, 5, nullptr, false},
-        {{"--screenshot", "a.png", "--vertical", "--seconds", "7"}, 7, "a.png", true},
-        {{"--vertical", "--screenshot", "-"}, 0, "-", true},
-        {{"--seconds", "2147483"}, kMaxSeconds, nullptr, false},
+        {{}, 0, nullptr, false, -1},
+        {{"--seconds", "5"}, 5, nullptr, false, -1},
+        {{"--screenshot", "a.png", "--vertical", "--seconds", "7"}, 7, "a.png", true, -1},
+        {{"--vertical", "--screenshot", "-"}, 0, "-", true, -1},
+        {{"--seconds", "2147483"}, kMaxSeconds, nullptr, false, -1},
+        {{"--dock", "left", "--seconds", "3"}, 3, nullptr, false, 0},
+        {{"--dock", "top"}, 0, nullptr, false, 1},
+        {{"--vertical", "--dock", "right"}, 0, nullptr, true, 2},
+        {{"--dock", "bottom"}, 0, nullptr, false, 3},
     };
     for (const auto& c : cases) {
         HostOptions options;
@@ -39,6 +44,7 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         EXPECT_EQ(c.nSeconds, options.nSeconds) << Joined(c.args);
         EXPECT_STREQ(c.pszScreenshot, options.pszScreenshot) << Joined(c.args);
         EXPECT_EQ(c.bVertical, options.bVertical) << Joined(c.args);
+        EXPECT_EQ(c.nDockEdge, options.nDockEdge) << Joined(c.args);
     }
 }
 
@@ -59,6 +65,11 @@ TEST(HostOptions, BadUsageIsRefused) {
         {"--vertical", "--vertical"},
         {"--vertical", "extra"},
         {"-v"},
+        {"--dock"},
+        {"--dock", "middle"},
+        {"--dock", "Left"},
+        {"--dock", "0"},
+        {"--dock", "left", "--dock", "top"},
     };
     for (const auto& args : cases) {
         HostOptions options;

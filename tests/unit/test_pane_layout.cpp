@@ -105,6 +105,49 @@ TEST(DockedRect, EdgesShownHiddenAndSliding) {
     }
 }
 
+// The slide a hidden pane makes: nine steps off the edge, then hidden.
+TEST(DockedRect, SlidesOffInTenStepsAndHides) {
+    const SIZE size = {208, 107};
+    struct Case {
+        int nEdge;
+        int offsets[10]; // x (left) or y (bottom) after each step
+    } cases[] = {
+        {0, {-20, -41, -61, -82, -102, -123, -143, -164, -184, -205}},
+        {3, {671, 681, 692, 702, 713, 723, 733, 744, 754, 765}},
+    };
+    for (const Case& c : cases) {
+        PaneSlide slide = {FALSE, TRUE, 0, 400};
+        for (int nStep = 0; nStep < 10; ++nStep) {
+            EXPECT_EQ(AdvanceSlide(slide), nStep == 9) << c.nEdge << " step " << nStep;
+            const RECT rc = DockedRect(c.nEdge, size, kMetrics, slide);
+            EXPECT_EQ(c.nEdge == 0 ? rc.left : rc.top, c.offsets[nStep])
+                << c.nEdge << " step " << nStep;
+        }
+        EXPECT_TRUE(slide.bHidden);
+        EXPECT_FALSE(slide.bSliding);
+        EXPECT_EQ(slide.nClock, 0);
+    }
+    // A duration between two steps ends at the step that reaches it.
+    PaneSlide slide = {FALSE, TRUE, 0, 100};
+    EXPECT_FALSE(AdvanceSlide(slide));
+    EXPECT_FALSE(AdvanceSlide(slide));
+    EXPECT_TRUE(AdvanceSlide(slide));
+}
+
+TEST(DockEdge, ValidEdgesAndTheirOrientation) {
+    const struct {
+        int nEdge;
+        BOOL bValid;
+        PaneOrientation orientation;
+    } cases[] = {{0, TRUE, VERTICAL},   {1, TRUE, HORIZONTAL},   {2, TRUE, VERTICAL},
+                 {3, TRUE, HORIZONTAL}, {-1, FALSE, HORIZONTAL}, {4, FALSE, HORIZONTAL},
+                 {7, FALSE, HORIZONTAL}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsDockEdge(c.nEdge), c.bValid) << c.nEdge;
+        EXPECT_EQ(DockedOrientation(c.nEdge), c.orientation) << c.nEdge;
+    }
+}
+
 TEST(PaneScroll, MoveButtonsStopAtTheEnds) {
     int nFirst = 0;
     EXPECT_FALSE(ScrollUpIndex(nFirst));

@@ -286,6 +286,21 @@ TEST_F(WndTest, InvalidatingAnObjectWithoutAWindowLeavesOtherWindowsAlone) {
     EXPECT_FALSE(GetUpdateRect(wnd.m_hWnd, &rc, FALSE));
 }
 
+TEST_F(WndTest, StylesChangeBitByBitAndSayWhetherTheyChanged) {
+    CProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel());
+    const DWORD dwStyle = wnd.GetStyle();
+    const DWORD dwBoth = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW;
+    EXPECT_FALSE(wnd.ModifyStyleEx(0, 0));
+    EXPECT_TRUE(wnd.ModifyStyleEx(0, dwBoth));
+    EXPECT_EQ(wnd.GetExStyle() & dwBoth, dwBoth);
+    EXPECT_TRUE(wnd.ModifyStyleEx(WS_EX_DLGMODALFRAME, 0));
+    EXPECT_EQ(wnd.GetExStyle() & dwBoth, (DWORD)WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(wnd.ModifyStyle(0, WS_CLIPCHILDREN));
+    EXPECT_EQ(wnd.GetStyle(), dwStyle | WS_CLIPCHILDREN);
+    EXPECT_FALSE(wnd.ModifyStyle(WS_SYSMENU, 0)); // not set: nothing changes
+}
+
 } // namespace
 
 namespace {

@@ -74,20 +74,36 @@ PaneStrip LayOutStrip(PaneOrientation orientation, const SIZE& sizeWindow, int c
     return strip;
 }
 
+BOOL IsDockEdge(int nEdge) {
+    return nEdge >= EDGE_LEFT && nEdge <= EDGE_BOTTOM;
+}
+
+PaneOrientation DockedOrientation(int nEdge) {
+    return nEdge == EDGE_LEFT || nEdge == EDGE_RIGHT ? VERTICAL : HORIZONTAL;
+}
+
+BOOL AdvanceSlide(PaneSlide& slide) {
+    slide.nClock += kSlideStep;
+    if (slide.nClock < slide.nDuration)
+        return FALSE;
+    slide = {TRUE, FALSE, 0, slide.nDuration};
+    return TRUE;
+}
+
 RECT DockedRect(int nEdge, const SIZE& size, const PaneMetrics& m, const PaneSlide& slide) {
     // The distance that leaves only the frame's outer edge on screen.
     int dx = 0, dy = 0;
     RECT rc;
     switch (nEdge) {
-    case 0:
+    case EDGE_LEFT:
         rc = {0, 0, size.cx, m.cyScreen};
         dx = m.cxEdge - size.cx + 1;
         break;
-    case 1:
+    case EDGE_TOP:
         rc = {0, 0, m.cxScreen, size.cy};
         dy = m.cyEdge - size.cy + 1;
         break;
-    case 2:
+    case EDGE_RIGHT:
         rc = {m.cxScreen - size.cx, 0, m.cxScreen, m.cyScreen};
         dx = size.cx - m.cxEdge - 1;
         break;

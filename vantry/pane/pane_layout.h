@@ -49,6 +49,13 @@ struct PaneStrip {
 };
 PaneStrip LayOutStrip(PaneOrientation orientation, const SIZE& sizeWindow, int cxEdge, int cyEdge);
 
+// The screen edges a pane docks to, numbered as the shell numbers them.
+enum PaneEdge { EDGE_LEFT = 0, EDGE_TOP = 1, EDGE_RIGHT = 2, EDGE_BOTTOM = 3 };
+BOOL IsDockEdge(int nEdge);
+// Displays run along the edge: a column at the sides, a row at the top and
+// the bottom (and for anything that is no edge).
+PaneOrientation DockedOrientation(int nEdge);
+
 // Where the auto-hide slide stands: hidden, or sliding at clock / duration.
 struct PaneSlide {
     BOOL bHidden;
@@ -56,9 +63,13 @@ struct PaneSlide {
     int nClock;
     int nDuration;
 };
-// The window rectangle of a pane docked to nEdge (0 left, 1 top, 2 right,
-// 3 bottom): the whole screen along the edge, moved off it while hidden or
-// sliding.
+// Milliseconds between two steps of the slide.
+const int kSlideStep = 40;
+// One step of a running slide; at the end of its duration the slide stops
+// and the pane is hidden. TRUE when it has ended.
+BOOL AdvanceSlide(PaneSlide& slide);
+// The window rectangle of a pane docked to nEdge: the whole screen along the
+// edge, moved off it while hidden or sliding.
 RECT DockedRect(int nEdge, const SIZE& sizeWindow, const PaneMetrics& metrics,
                 const PaneSlide& slide);
 

@@ -3,6 +3,7 @@
 #include <vantry.h>
 
 #include "../display/display_wnd.h"
+#include "../display/vantry_dll.h"
 #include "../res/resource.h"
 
 #include <commctrl.h>
@@ -19,6 +20,13 @@ ON_MESSAGE(PWM_SET_HORIZONTAL, OnSetHorizontalMsg)
 ON_MESSAGE(PWM_SET_VERTICAL, OnSetVerticalMsg)
 ON_MESSAGE(PWM_SET_BACKREF, OnSetBackRefMsg)
 ON_MESSAGE(PWM_SHOW_DISPLAY, OnShowDisplayMsg)
+ON_MESSAGE(PWM_DOCK, OnDockMsg)
+ON_MESSAGE(PWM_UNDOCK, OnUndockMsg)
+ON_REGISTERED_MESSAGE(g_nAppBarMessage, OnAppBarMsg)
+ON_WM_TIMER()
+ON_WM_SETFOCUS()
+ON_WM_KILLFOCUS()
+ON_WM_NCMOUSEMOVE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -48,7 +56,7 @@ CVantryWnd::CVantryWnd(const char* pszName)
       m_hIconLeft(AfxLoadIconResource(IDI_PANE_LEFT)),
       m_hIconRight(AfxLoadIconResource(IDI_PANE_RIGHT)),
       m_hIconOptions(AfxLoadIconResource(IDI_PANE_OPTIONS)),
-      m_hIconDisplayList(AfxLoadIconResource(IDI_PANE_LIST)),
+      m_hIconDisplayList(AfxLoadIconResource(IDI_PANE_LIST)), m_nDockEdge(m_pOptions->m_nDockSide),
       m_nOrientation(OrientationOf(m_pOptions->m_nPosition)), m_bAutoHide(m_pOptions->m_bAutoHide),
       m_nAutoHideTimeout(m_pOptions->m_nAutoHideTimeout) {
     m_imageList.Create(IDB_DISPLAY, 16, 0, RGB(255, 255, 255));
@@ -179,8 +187,7 @@ void CVantryWnd::RecalcLayout() {
     const SIZE sizeWindow = flow.GetWindowSize();
     CRect rc;
     if (m_bDocked) {
-        rc = DockedRect(m_nDockEdge, sizeWindow, metrics,
-                        {m_bHidden, m_bSliding, m_nSlideClock, m_nSlideDuration});
+        rc = DockedRect(m_nDockEdge, sizeWindow, metrics, m_slide);
         m_strip = LayOutStrip(m_nOrientation, rc.Size(), metrics.cxEdge, metrics.cyEdge);
     } else {
         GetWindowRect(&rc);
@@ -258,12 +265,17 @@ int CVantryWnd::OnCreate(LPCREATESTRUCT) {
     const INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&icc);
     CreateToolTip();
+    if (m_pOptions->m_bDocked)
+        DockAndSave(m_pOptions->m_nDockSide);
     return 0;
 }
 
 void CVantryWnd::OnDestroy() {
     // The displays go with the window; none needs laying out any more.
     m_displays.RemoveAll();
+    StopAutoHideTimer();
+    StopSlide();
+    Undock();
     if (m_hToolTip) {
         ::DestroyWindow(m_hToolTip);
         m_hToolTip = nullptr;

@@ -47,6 +47,27 @@ public:
     void ScrollUp();
     void ScrollDown();
 
+    // Docking: the whole request, remembered in the options; and the state
+    // changes alone.
+    void DockAndSave(int nEdge);
+    void Dock(int nEdge);
+    void Undock();
+    BOOL IsDocked() const { return m_bDocked; }
+    int GetDockEdge() const { return m_nDockEdge; }
+
+    // Auto-hide of the docked pane.
+    BOOL GetAutoHide() const { return m_bAutoHide; }
+    void SetAutoHide(BOOL bAutoHide);
+    int GetAutoHideTimeout() const { return m_nAutoHideTimeout; }
+    // A running check keeps its period until it is next started.
+    void SetAutoHideTimeout(int nMilliseconds);
+    void StartAutoHideTimer();
+    void StopAutoHideTimer();
+    void HideBar();
+    void ShowBar();
+    void StartSlide();
+    void StopSlide();
+
     void PostNcDestroy() override;
 
     // Identity and records.
@@ -79,14 +100,13 @@ public:
 
     // Docking and auto-hide.
     BOOL m_bDocked = FALSE;
-    int m_nDockEdge = 0;
+    int m_nDockEdge; // the stored "Dock side" until the first dock
     PaneOrientation m_nOrientation;
-    BOOL m_bHidden = FALSE;
-    BOOL m_bSliding = FALSE;
-    int m_nSlideClock = 0;
-    int m_nSlideDuration = 400;
+    PaneSlide m_slide = {FALSE, FALSE, 0, 400};
+    UINT_PTR m_nSlideTimer = 0;
     BOOL m_bAutoHide;
     int m_nAutoHideTimeout;
+    UINT_PTR m_nAutoHideTimer = 0;
     RECT m_rcWindow = {};
 
     // Lifetime.
@@ -102,6 +122,9 @@ protected:
     // Redraws one rectangle of the client area at once.
     void RepaintNow(const RECT& rc);
     void CreateToolTip();
+    // Registers (or unregisters) the pane as the edge's auto-hide bar; FALSE
+    // when the shell refuses.
+    BOOL SetAutoHideBar(int nEdge, BOOL bRegister);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -110,5 +133,12 @@ protected:
     afx_msg LRESULT OnSetVerticalMsg(WPARAM, LPARAM);
     afx_msg LRESULT OnSetBackRefMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnShowDisplayMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnDockMsg(WPARAM, LPARAM lParam);
+    afx_msg LRESULT OnUndockMsg(WPARAM, LPARAM);
+    afx_msg LRESULT OnAppBarMsg(WPARAM, LPARAM);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
     DECLARE_MESSAGE_MAP()
 };
