@@ -2,8 +2,6 @@
 // the timers that slide it off the screen once the mouse has left it.
 #include "vantry_wnd.h"
 
-#include <vantry.h>
-
 #include "../display/vantry_dll.h"
 
 namespace {
