@@ -92,10 +92,7 @@ void CDialog::RunModalLoop() {
                 PostQuitMessage((int)msg.wParam);
             break;
         }
-        if (!AfxPreTranslateMessage(&msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        AfxDispatchMessage(&msg);
     }
 }
 

@@ -13,11 +13,11 @@ BOOL AfxPreTranslateMessage(MSG* pMsg) {
     return FALSE;
 }
 
-static void DispatchOne(MSG* pMsg) {
-    if (!AfxPreTranslateMessage(pMsg)) {
-        TranslateMessage(pMsg);
-        DispatchMessageA(pMsg);
-    }
+void AfxDispatchMessage(MSG* pMsg) {
+    if (!pMsg || AfxPreTranslateMessage(pMsg))
+        return;
+    TranslateMessage(pMsg);
+    DispatchMessageA(pMsg);
 }
 
 BOOL AfxPumpPendingMessages() {
@@ -27,7 +27,7 @@ BOOL AfxPumpPendingMessages() {
             PostQuitMessage((int)msg.wParam);
             return FALSE;
         }
-        DispatchOne(&msg);
+        AfxDispatchMessage(&msg);
     }
     return TRUE;
 }
@@ -35,6 +35,6 @@ BOOL AfxPumpPendingMessages() {
 int AfxRunMessageLoop() {
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0)
-        DispatchOne(&msg);
+        AfxDispatchMessage(&msg);
     return (int)msg.wParam;
 }

@@ -243,6 +243,16 @@ TEST_F(DialogTest, DialogEndedWhileInitialisingReturnsAtOnce) {
     EXPECT_EQ(nullptr, dlg.m_hWnd);
 }
 
+TEST_F(DialogTest, QuitEndsTheModalLoopAndIsLeftForTheOuterLoop) {
+    CFormDialog dlg;
+    dlg.onInit = [](CFormDialog&) { PostQuitMessage(3); };
+    EXPECT_EQ(-1, dlg.DoModal());
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(3u, msg.wParam);
+}
+
 TEST_F(DialogTest, MissingTemplateFailsWithoutLeavingAHook) {
     CDialog modal(999);
     EXPECT_EQ(-1, modal.DoModal());

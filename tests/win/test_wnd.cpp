@@ -238,6 +238,15 @@ TEST_F(WndTest, PreTranslationWalksFromTheTargetUpItsParents) {
     EXPECT_EQ((std::vector<CString>{"ping 2"}), child.log);
 }
 
+TEST_F(WndTest, PumpLeavesTheQuitToTheOuterLoop) {
+    PostQuitMessage(7);
+    EXPECT_FALSE(AfxPumpPendingMessages());
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    EXPECT_EQ(7u, msg.wParam);
+    EXPECT_TRUE(AfxPumpPendingMessages());
+}
+
 TEST_F(WndTest, RegisteredWindowClassIsReusedForTheSameLook) {
     HCURSOR hArrow = LoadCursorA(nullptr, IDC_ARROW);
     LPCSTR pszFirst = AfxRegisterWndClass(0, hArrow);
@@ -307,6 +316,7 @@ namespace {
 
 TEST(NullArguments, AreRefusedWithoutHarm) {
     EXPECT_FALSE(AfxPreTranslateMessage(nullptr));
+    AfxDispatchMessage(nullptr);
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(nullptr));
 
     CWnd wnd;
