@@ -17,14 +17,6 @@ HWND Prepare(CDataExchange* pDX, int nIDC, BOOL bEdit = FALSE) {
     return bEdit ? pDX->PrepareEditCtrl(nIDC) : pDX->PrepareCtrl(nIDC);
 }
 
-CString WindowText(HWND hWnd) {
-    CString str;
-    int nLength = GetWindowTextLengthA(hWnd);
-    GetWindowTextA(hWnd, str.GetBuffer(nLength + 1), nLength + 1);
-    str.ReleaseBuffer();
-    return str;
-}
-
 BOOL IsRadioButton(HWND hWnd) {
     return (SendMessageA(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
 }
@@ -79,7 +71,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
         CString str;
         str.Format("%d", value);
         SetWindowTextA(hWnd, str);
-    } else if (!AfxParseInt(WindowText(hWnd), value)) {
+    } else if (!AfxParseInt(AfxGetWindowText(hWnd), value)) {
         AfxMessageBox(kParseIntPrompt, MB_ICONEXCLAMATION);
         pDX->Fail();
     }
@@ -90,7 +82,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     if (!hWnd)
         return;
     if (pDX->m_bSaveAndValidate)
-        value = WindowText(hWnd);
+        value = AfxGetWindowText(hWnd);
     else
         SetWindowTextA(hWnd, value);
 }

@@ -343,11 +343,7 @@ void CWnd::SetWindowText(LPCSTR lpszString) {
     ::SetWindowTextA(m_hWnd, lpszString);
 }
 CString CWnd::GetWindowText() const {
-    CString str;
-    int nLength = GetWindowTextLengthA(m_hWnd);
-    ::GetWindowTextA(m_hWnd, str.GetBuffer(nLength + 1), nLength + 1);
-    str.ReleaseBuffer();
-    return str;
+    return AfxGetWindowText(m_hWnd);
 }
 CWnd* CWnd::GetParent() const {
     return FromHandlePermanent(::GetParent(m_hWnd));
@@ -397,6 +393,14 @@ void CWnd::ScreenToClient(LPPOINT lpPoint) const {
 }
 void CWnd::ClientToScreen(LPPOINT lpPoint) const {
     ::ClientToScreen(m_hWnd, lpPoint);
+}
+
+CString AfxGetWindowText(HWND hWnd) {
+    CString str;
+    int nLength = GetWindowTextLengthA(hWnd);
+    ::GetWindowTextA(hWnd, str.GetBuffer(nLength + 1), nLength + 1);
+    str.ReleaseBuffer();
+    return str;
 }
 
 LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {

@@ -142,6 +142,9 @@ template <class TWnd> void AfxClearBackReference(TWnd** ppSelf, const CWnd* pWnd
         *ppSelf = nullptr;
 }
 
+// The whole text of a window; empty when it has none or is no window.
+AFX_API CString AfxGetWindowText(HWND hWnd);
+
 // Registers (once) a window class with DefWindowProc and the given looks;
 // returns its name, valid for the life of the process.
 AFX_API LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
