@@ -17,6 +17,22 @@ HWND Prepare(CDataExchange* pDX, int nIDC, BOOL bEdit = FALSE) {
     return bEdit ? pDX->PrepareEditCtrl(nIDC) : pDX->PrepareCtrl(nIDC);
 }
 
+// A control whose value one message reads and another sets. The setter
+// takes the value in wParam, or, for controls whose setter has a redraw flag
+// there (trackbars), the flag in wParam and the value in lParam.
+void ExchangeByMessages(CDataExchange* pDX, int nIDC, int& value, UINT nGet, UINT nSet,
+                        BOOL bRedrawFlag = FALSE) {
+    HWND hWnd = Prepare(pDX, nIDC);
+    if (!hWnd)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        value = (int)SendMessageA(hWnd, nGet, 0, 0);
+    else if (bRedrawFlag)
+        SendMessageA(hWnd, nSet, TRUE, value);
+    else
+        SendMessageA(hWnd, nSet, (WPARAM)value, 0);
+}
+
 BOOL IsRadioButton(HWND hWnd) {
     return (SendMessageA(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0;
 }
@@ -88,13 +104,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
-    HWND hWnd = Prepare(pDX, nIDC);
-    if (!hWnd)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        value = (int)SendMessageA(hWnd, BM_GETCHECK, 0, 0);
-    else
-        SendMessageA(hWnd, BM_SETCHECK, (WPARAM)value, 0);
+    ExchangeByMessages(pDX, nIDC, value, BM_GETCHECK, BM_SETCHECK);
 }
 
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
@@ -118,23 +128,11 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 void DDX_Slider(CDataExchange* pDX, int nIDC, int& value) {
-    HWND hWnd = Prepare(pDX, nIDC);
-    if (!hWnd)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        value = (int)SendMessageA(hWnd, TBM_GETPOS, 0, 0);
-    else
-        SendMessageA(hWnd, TBM_SETPOS, TRUE, value);
+    ExchangeByMessages(pDX, nIDC, value, TBM_GETPOS, TBM_SETPOS, TRUE);
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
-    HWND hWnd = Prepare(pDX, nIDC);
-    if (!hWnd)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        index = (int)SendMessageA(hWnd, CB_GETCURSEL, 0, 0);
-    else
-        SendMessageA(hWnd, CB_SETCURSEL, (WPARAM)index, 0);
+    ExchangeByMessages(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
