@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -404,14 +405,15 @@ CString AfxGetWindowText(HWND hWnd) {
 }
 
 LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
-    // Names must outlive the call; one per distinct look is enough.
-    static std::unordered_map<std::string, std::string> names;
+    // Names must outlive the call (set elements never move); one per
+    // distinct look is enough.
+    static std::unordered_set<std::string> names;
     char szName[64];
     wsprintfA(szName, "Afx:%x:%x:%x:%x", nClassStyle, (UINT)(UINT_PTR)hCursor,
               (UINT)(UINT_PTR)hbrBackground, (UINT)(UINT_PTR)hIcon);
     auto it = names.find(szName);
     if (it != names.end())
-        return it->second.c_str();
+        return it->c_str();
 
     HINSTANCE hInst = GetModuleHandleA(nullptr);
     WNDCLASSA wc;
@@ -427,5 +429,5 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
         if (!RegisterClassA(&wc))
             return nullptr;
     }
-    return names.emplace(szName, szName).first->second.c_str();
+    return names.insert(szName).first->c_str();
 }
