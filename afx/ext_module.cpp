@@ -3,7 +3,6 @@
 namespace {
 
 CDynLinkLibrary* g_pFirstDLL;
-HINSTANCE g_hResource;
 
 } // namespace
 
@@ -60,11 +59,7 @@ CDynLinkLibrary::~CDynLinkLibrary() {
 }
 
 HINSTANCE AfxGetResourceHandle() {
-    return g_hResource ? g_hResource : GetModuleHandleA(nullptr);
-}
-
-void AfxSetResourceHandle(HINSTANCE hInstResource) {
-    g_hResource = hInstResource;
+    return GetModuleHandleA(nullptr);
 }
 
 HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType) {

@@ -37,9 +37,8 @@ public:
     CDynLinkLibrary* m_pNextDLL = nullptr;
 };
 
-// The host's resource module (the executable unless the host sets another).
+// The host's resource module: the executable.
 AFX_API HINSTANCE AfxGetResourceHandle();
-AFX_API void AfxSetResourceHandle(HINSTANCE hInstResource);
 // The first module of the chain that holds the resource; the host's when none does.
 AFX_API HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType);
 // An icon resource at its own size, found through the chain; null when absent.

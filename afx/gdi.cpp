@@ -1,6 +1,5 @@
 #include "gdi.h"
 
-#include "ext_module.h"
 #include "wnd.h"
 
 CGdiObject::~CGdiObject() {
@@ -53,11 +52,6 @@ BOOL CPalette::CreatePalette(const LOGPALETTE* lpLogPalette) {
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     return pDC && Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
-}
-
-BOOL CBitmap::LoadBitmap(UINT nIDResource) {
-    LPCSTR lpszName = MAKEINTRESOURCEA(nIDResource);
-    return Attach(::LoadBitmapA(AfxFindResourceHandle(lpszName, RT_BITMAP), lpszName));
 }
 
 CDC::~CDC() {
@@ -127,18 +121,10 @@ int CDC::DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
     return ::DrawTextA(m_hDC, lpszString, nCount, lpRect, nFormat);
 }
 
-BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
-    return ::TextOutA(m_hDC, x, y, lpszString, nCount);
-}
-
 CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const {
     SIZE size = {0, 0};
     GetTextExtentPoint32A(m_hDC, lpszString, nCount, &size);
     return size;
-}
-
-BOOL CDC::GetTextMetrics(LPTEXTMETRICA lpMetrics) const {
-    return ::GetTextMetricsA(m_hDC, lpMetrics);
 }
 
 CPoint CDC::MoveTo(int x, int y) {
@@ -159,18 +145,11 @@ BOOL CDC::Rectangle(LPCRECT lpRect) {
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
     return ::SetPixel(m_hDC, x, y, crColor);
 }
-COLORREF CDC::GetPixel(int x, int y) const {
-    return ::GetPixel(m_hDC, x, y);
-}
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                  DWORD dwRop) {
     return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc,
                     dwRop);
-}
-
-BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
-    return ::DrawIcon(m_hDC, x, y, hIcon);
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) {

@@ -63,8 +63,6 @@ class CDC;
 class AFX_API CBitmap : public CGdiObject {
 public:
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
-    // Found through the resource chain.
-    BOOL LoadBitmap(UINT nIDResource);
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };
 
@@ -95,18 +93,14 @@ public:
     void FillRect(LPCRECT lpRect, CBrush* pBrush);
     void FillSolidRect(LPCRECT lpRect, COLORREF crColor);
     int DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
-    BOOL TextOut(int x, int y, LPCSTR lpszString, int nCount);
     CSize GetTextExtent(LPCSTR lpszString, int nCount) const;
-    BOOL GetTextMetrics(LPTEXTMETRICA lpMetrics) const;
     CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
     BOOL Polyline(const POINT* lpPoints, int nCount);
     BOOL Rectangle(LPCRECT lpRect);
     COLORREF SetPixel(int x, int y, COLORREF crColor);
-    COLORREF GetPixel(int x, int y) const;
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                 DWORD dwRop);
-    BOOL DrawIcon(int x, int y, HICON hIcon);
 
 private:
     BOOL m_bOwned = FALSE;
