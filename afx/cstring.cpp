@@ -136,8 +136,8 @@ void CString::Release() {
 void CString::Reserve(int nCapacity) {
     if (nCapacity > kMaxLength)
         OutOfMemory();
-    if (OwnsBuffer()) {
-        Header* pOld = GetHeader();
+    Header* pOld = OwnsBuffer() ? GetHeader() : nullptr;
+    if (pOld) {
         if (pOld->nCapacity >= nCapacity)
             return;
         // Grow by half again so that repeated appends stay linear.
@@ -145,23 +145,17 @@ void CString::Reserve(int nCapacity) {
                                                           : kMaxLength;
         if (nCapacity < nGrown)
             nCapacity = nGrown;
-        void* p = realloc(pOld, sizeof(Header) + (size_t)nCapacity + 1);
-        if (!p)
-            OutOfMemory();
-        Header* pNew = static_cast<Header*>(p);
-        pNew->nCapacity = nCapacity;
-        m_pchData = reinterpret_cast<char*>(pNew + 1);
-        m_pchData[nCapacity] = '\0';
-        return;
     }
-    void* p = malloc(sizeof(Header) + (size_t)nCapacity + 1);
-    if (!p)
+    // From no buffer, realloc allocates afresh.
+    Header* pNew = static_cast<Header*>(realloc(pOld, sizeof(Header) + (size_t)nCapacity + 1));
+    if (!pNew)
         OutOfMemory();
-    Header* pNew = static_cast<Header*>(p);
-    pNew->nLength = 0;
     pNew->nCapacity = nCapacity;
     m_pchData = reinterpret_cast<char*>(pNew + 1);
-    m_pchData[0] = '\0';
+    if (!pOld) {
+        pNew->nLength = 0;
+        m_pchData[0] = '\0';
+    }
     m_pchData[nCapacity] = '\0';
 }
 
