@@ -1,7 +1,6 @@
 #include "number_text.h"
 
 #include <cstdlib>
-#include <cstring>
 
 void FormatNumber(double value, int nDecimals, CString& strOut) {
     strOut.Format("%.*f", nDecimals < 0 ? 0 : nDecimals, value);
@@ -60,17 +59,7 @@ void ParseNumber(const char* text, double& dOut) {
     // ("0x1A"), hand it just the decimal part.
     char* pEnd = nullptr;
     double d = strtod(text, &pEnd);
-    if ((size_t)(pEnd - text) <= nLength) {
-        dOut = d;
-        return;
-    }
-    char szShort[64];
-    if (nLength < sizeof(szShort)) {
-        memcpy(szShort, text, nLength);
-        szShort[nLength] = '\0';
-        dOut = strtod(szShort, nullptr);
-    } else {
-        CString strPrefix(text, (int)nLength);
-        dOut = strtod(strPrefix, nullptr);
-    }
+    if ((size_t)(pEnd - text) > nLength)
+        d = strtod(CString(text, (int)nLength), nullptr);
+    dOut = d;
 }
