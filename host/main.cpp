@@ -1,7 +1,7 @@
 // Demo host: a live monitor of this machine, built on the libraries the way
 // a monitoring program uses them.
 //
-//   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE] [--dock EDGE]
+//   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
 //
 // Without --seconds it runs until its window or its pane is closed.
 #include <afx/afx.h>
@@ -17,8 +17,7 @@ int main(int argc, char** argv) {
     HostOptions options;
     if (!ParseHostOptions(argc, argv, options)) {
         fprintf(stderr,
-                "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE] "
-                "[--dock EDGE]\n"
+                "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]\n"
                 "  --seconds N        end after N seconds (1 to %lu)\n"
                 "  --screenshot FILE  save the screen as a PNG file at the end\n"
                 "  --vertical         show the pane's graphs in a column\n"
