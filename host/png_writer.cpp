@@ -125,10 +125,8 @@ void WriteHeader(CChunkFile& file, int cx, int cy) {
 void WriteImageData(CChunkFile& file, CScanlines& scanlines) {
     uint32_t nAdler = 1;
     bool bFirst = true;
-    std::vector<uint8_t> body;
-    body.reserve(kMaxStoredBlock + 32);
     while (file.IsOk()) {
-        body = ChunkBody("IDAT");
+        std::vector<uint8_t> body = ChunkBody("IDAT");
         if (bFirst)
             body.insert(body.end(), kZlibHeader, kZlibHeader + 2);
         size_t nBlockHead = body.size();
