@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,11 @@ typedef std::vector<BYTE> Bytes;
 
 Bytes Contents(const CMemFile& f) {
     return Bytes(f.GetBuffer(), f.GetBuffer() + f.GetLength());
+}
+
+// A file name of this process only: other test runs may share the folder.
+std::string TempPath(const char* pszName) {
+    return testing::TempDir() + pszName + "_" + std::to_string(getpid()) + ".bin";
 }
 
 CString Filled(int nLength) {
@@ -290,7 +296,7 @@ TEST(Archive, RandomDamageNeverCrashes) {
 }
 
 TEST(Archive, FileRoundTrip) {
-    std::string path = testing::TempDir() + "archive_round_trip.bin";
+    std::string path = TempPath("archive_round_trip");
     {
         CFile file;
         ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
@@ -319,7 +325,7 @@ TEST(Archive, FileRoundTrip) {
 }
 
 TEST(File, OpenModesAndDirections) {
-    std::string path = testing::TempDir() + "file_modes.bin";
+    std::string path = TempPath("file_modes");
     remove(path.c_str());
     CFile file;
     EXPECT_FALSE(file.Open(path.c_str(), CFile::modeRead));  // missing
