@@ -92,16 +92,15 @@ Image ReadPixels(HDC hdcSource, int cx, int cy) {
 } // namespace
 
 Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw) {
-    HDC hdcScreen = GetDC(nullptr);
+    CClientDC screen(nullptr);
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap bitmap;
-    bitmap.Attach(CreateCompatibleBitmap(hdcScreen, cx, cy));
+    bitmap.CreateCompatibleBitmap(&screen, cx, cy);
     HGDIOBJ hOld = dc.SelectObject(&bitmap);
     draw(dc);
     Image image = ReadPixels(dc, cx, cy);
     dc.SelectObject(hOld);
-    ReleaseDC(nullptr, hdcScreen);
     return image;
 }
 
