@@ -2,21 +2,20 @@
 # VQ_BENCH, the benchmarks (optimised, no sanitizers).
 option(VQ_BENCH "Build the benchmarks instead of the tests" OFF)
 
-if(VQ_BENCH)
-    add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES} ${VANTRY_CORE_SOURCES}
-            ${QUORLEN_CORE_SOURCES} ${PICKER_CORE_SOURCES})
-    target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/include)
-    add_subdirectory(bench)
-    return()
+if(NOT VQ_BENCH)
+    set(SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(${SANITIZE})
+    add_link_options(${SANITIZE})
 endif()
-
-set(SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-add_compile_options(${SANITIZE})
-add_link_options(${SANITIZE})
 
 add_library(vq_core STATIC ${AFX_CORE_SOURCES} ${COMMON_SOURCES} ${VANTRY_CORE_SOURCES}
             ${QUORLEN_CORE_SOURCES} ${PICKER_CORE_SOURCES})
 target_include_directories(vq_core PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/include)
+
+if(VQ_BENCH)
+    add_subdirectory(bench)
+    return()
+endif()
 
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
