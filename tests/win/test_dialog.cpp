@@ -85,12 +85,6 @@ BEGIN_MESSAGE_MAP(CFormDialog, CDialog)
 ON_COMMAND(IDC_OWNER_BUTTON, OnOwnerButton)
 END_MESSAGE_MAP()
 
-CString ItemText(HWND hWnd) {
-    char sz[256];
-    GetWindowTextA(hWnd, sz, sizeof sz);
-    return sz;
-}
-
 int Checked(HWND hWnd) {
     return (int)SendMessageA(hWnd, BM_GETCHECK, 0, 0);
 }
@@ -114,8 +108,8 @@ TEST_F(DialogTest, ModelessFormRoundTripsEveryKindOfExchange) {
     ASSERT_TRUE(dlg.Create(IDD_TEST_FORM));
     EXPECT_EQ(&dlg, CWnd::FromHandlePermanent(dlg.m_hWnd));
 
-    EXPECT_EQ(CString("-42"), ItemText(dlg.Item(IDC_NUMBER)));
-    EXPECT_EQ(CString("router one"), ItemText(dlg.Item(IDC_NAME)));
+    EXPECT_EQ(CString("-42"), AfxGetWindowText(dlg.Item(IDC_NUMBER)));
+    EXPECT_EQ(CString("router one"), AfxGetWindowText(dlg.Item(IDC_NAME)));
     EXPECT_EQ(BST_INDETERMINATE, Checked(dlg.Item(IDC_CHECK)));
     EXPECT_EQ(BST_UNCHECKED, Checked(dlg.Item(IDC_RADIO_FIRST)));
     EXPECT_EQ(BST_UNCHECKED, Checked(dlg.Item(IDC_RADIO_SECOND)));

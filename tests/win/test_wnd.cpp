@@ -324,6 +324,7 @@ TEST(NullArguments, AreRefusedWithoutHarm) {
     EXPECT_FALSE(wnd.SubclassWindow(nullptr));
     EXPECT_FALSE(wnd.DestroyWindow());
     EXPECT_EQ(nullptr, wnd.Detach());
+    EXPECT_TRUE(wnd.GetWindowText().IsEmpty());
 
     CMenu menu;
     EXPECT_FALSE(menu.Attach(nullptr));
