@@ -187,12 +187,12 @@ void CRouterDisplay::ApplySettings(const RouterSettings& settings) {
 }
 
 void CRouterDisplay::Serialize(CArchive& ar) {
-    RouterSettings settings = GetSettings();
     if (ar.IsStoring()) {
-        settings.Store(ar);
+        GetSettings().Store(ar);
         return;
     }
     // A damaged stream leaves the display as it was.
+    RouterSettings settings = {};
     if (!settings.Load(ar))
         return;
     ApplySettings(settings);
