@@ -147,12 +147,8 @@ void CRouterDisplay::UpdateMemThrottles(int nYellow, int nRed) {
     UpdateStates();
 }
 
-StateColors CRouterDisplay::GetStateColors() const {
-    return StateColors{m_crNormal, m_crYellow, m_crRed};
-}
-
 void CRouterDisplay::UpdateStates() {
-    StateColors colors = GetStateColors();
+    const StateColors colors = {m_crNormal, m_crYellow, m_crRed};
     m_crCpuState = colors.ColorOf(StateOfLoad(m_nCpuLoad, m_nCpuYellow, m_nCpuRed));
     m_meterCpu.SetLitColor(m_crCpuState);
     m_crMemState = colors.ColorOf(StateOfLoad(m_nMemLoad, m_nMemYellow, m_nMemRed));

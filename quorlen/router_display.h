@@ -73,7 +73,6 @@ protected:
 private:
     RouterSettings GetSettings() const;
     void ApplySettings(const RouterSettings& settings);
-    StateColors GetStateColors() const;
     void DrawColumn(CDC* pDC, LPCSTR lpszCaption, int nLoad, COLORREF crState, RECT rcCaption,
                     RECT rcValue);
 };
