@@ -4,6 +4,7 @@
 
 #include "quorlen_dll.h"
 #include "router_layout.h"
+#include "router_state.h"
 
 IMPLEMENT_DYNCREATE(CRouterDisplay, CWnd)
 

@@ -8,7 +8,6 @@
 
 #include "cool_meter.h"
 #include "router_settings.h"
-#include "router_state.h"
 
 class CRouterDisplay : public CWnd {
     DECLARE_DYNCREATE(CRouterDisplay)
