@@ -60,7 +60,8 @@ protected:
     }
 
     CString m_strName = UniqueTestName();
-    ScopedRegistryKey m_key{"Software\\Tarnwick\\Vantry\\" + m_strName};
+    const CString m_strKey = "Software\\Tarnwick\\Vantry\\" + m_strName;
+    ScopedRegistryKey m_key{m_strKey};
     LoadedLibrary m_library{"Vantry.dll"};
     CWnd* (*m_createVantry)(const char*) = nullptr;
     CWnd* (*m_createDisplay)(CWnd*) = nullptr;

@@ -43,15 +43,12 @@ protected:
     CPaneOptions Saved() const { return CPaneOptions(m_strName); }
     BOOL KeyExists() const {
         HKEY hKey;
-        const CString strKey = "Software\\Tarnwick\\Vantry\\" + m_strName;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, strKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, m_strKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
             return FALSE;
         RegCloseKey(hKey);
         return TRUE;
     }
-    void DeleteKey() const {
-        SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\Tarnwick\\Vantry\\" + m_strName);
-    }
+    void DeleteKey() const { SHDeleteKeyA(HKEY_CURRENT_USER, m_strKey); }
 
     // Runs the message loop until the pane is hidden or time is up; the
     // pane's window rectangle after each step of its slide.

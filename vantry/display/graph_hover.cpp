@@ -29,9 +29,8 @@ void CGraphModel::SetHighlight(int nStep) {
     m_pHighlightOlder = nullptr;
     m_pHighlightNewer = nullptr;
     if (nStep > 0) {
-        const int nNewest = GetSampleCount() - 1;
-        m_pHighlightOlder = &m_samples[nNewest - nStep];
-        m_pHighlightNewer = &m_samples[nNewest - nStep + 1];
+        m_pHighlightOlder = &GetStepSample(nStep);
+        m_pHighlightNewer = &GetStepSample(nStep - 1);
     }
 }
 

@@ -130,7 +130,7 @@ void CGraphModel::RecomputeRange() {
         m_dRangeHigh[m] = -DBL_MAX;
     const int nCount = GetPlottedCount();
     for (int i = 0; i < nCount; ++i) {
-        double x = ModeValue(m_samples[m_samples.size() - 1 - i]);
+        double x = ModeValue(GetStepSample(i));
         if (x > m_dRangeHigh[m])
             m_dRangeHigh[m] = x;
         if (x < m_dRangeLow[m])
@@ -293,7 +293,7 @@ int CGraphModel::GetPlottedCount() const {
 
 POINT CGraphModel::PlotPoint(int i) {
     const int m = m_nMode;
-    double v = ModeValue(m_samples[m_samples.size() - 1 - i]);
+    double v = ModeValue(GetStepSample(i));
     if (!m_bAutoScale[m]) {
         if (v < m_dRangeLow[m]) {
             v = m_dRangeLow[m];

@@ -41,6 +41,8 @@ public:
     void ClearSamples();
     int GetSampleCount() const { return (int)m_samples.size(); }
     const Sample& GetSample(int nIndex) const { return m_samples[nIndex]; }
+    // The sample of step i of the line, counted back from the newest (0).
+    const Sample& GetStepSample(int i) const { return m_samples[m_samples.size() - 1 - i]; }
 
     // Ranges of the current mode.
     void RecomputeRange();

@@ -249,10 +249,6 @@ void CVantryWnd::RepaintNow(const RECT& rc) {
         ::RedrawWindow(m_hWnd, &rc, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CVantryWnd::CreateToolTip() {
-    m_hToolTip = AfxCreateWindowTip(m_hWnd, 600);
-}
-
 void CVantryWnd::PostNcDestroy() {
     AfxClearBackReference(m_ppSelf, this);
     if (m_bAutoDelete)
@@ -262,9 +258,7 @@ void CVantryWnd::PostNcDestroy() {
 int CVantryWnd::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1)
         return -1;
-    const INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
-    ::InitCommonControlsEx(&icc);
-    CreateToolTip();
+    m_hToolTip = AfxCreateWindowTip(m_hWnd, 600);
     if (m_pOptions->m_bDocked)
         DockAndSave(m_pOptions->m_nDockSide);
     return 0;

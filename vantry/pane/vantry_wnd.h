@@ -121,7 +121,6 @@ protected:
     void Relayout();
     // Redraws one rectangle of the client area at once.
     void RepaintNow(const RECT& rc);
-    void CreateToolTip();
     // Registers (or unregisters) the pane as the edge's auto-hide bar; FALSE
     // when the shell refuses.
     BOOL SetAutoHideBar(int nEdge, BOOL bRegister);
