@@ -37,7 +37,8 @@ CColourPaletteWnd::CColourPaletteWnd()
     : m_nColours(kPaletteColours), m_nColumns(kPaletteColumns),
       m_nRows(PaletteRows(kPaletteColours, kPaletteColumns)),
       m_nCellSize(PaletteCellSize(GetSystemMetrics(SM_CXEDGE))),
-      m_nMargin(GetSystemMetrics(SM_CXEDGE)) {}
+      m_nMargin(GetSystemMetrics(SM_CXEDGE)), m_geometry(Cells(), m_nMargin, m_nCellSize, CSize()) {
+}
 
 BOOL CColourPaletteWnd::Create(CPoint ptScreen, COLORREF crColour, CColourPicker* pPicker,
                                LPCSTR lpszAutoCell, LPCSTR lpszDialogCell) {
@@ -87,27 +88,25 @@ PaletteCells CColourPaletteWnd::Cells() const {
     return {m_nRows, !m_strAutoCell.IsEmpty(), !m_strDialogCell.IsEmpty()};
 }
 
-PaletteGeometry CColourPaletteWnd::Geometry() const {
-    return PaletteGeometry(Cells(), m_nMargin, m_nCellSize, m_sizeText);
+CSize CColourPaletteWnd::MeasureCellTexts() {
+    if (m_strAutoCell.IsEmpty() && m_strDialogCell.IsEmpty())
+        return CSize();
+    CClientDC dc(this);
+    HGDIOBJ hOldFont = dc.SelectObject(&m_font);
+    CSize sizeAuto = dc.GetTextExtent(m_strAutoCell, m_strAutoCell.GetLength());
+    CSize sizeDialog = dc.GetTextExtent(m_strDialogCell, m_strDialogCell.GetLength());
+    dc.SelectObject(hOldFont);
+    return CSize(std::max(sizeAuto.cx, sizeDialog.cx), std::max(sizeAuto.cy, sizeDialog.cy));
 }
 
 void CColourPaletteWnd::SizeAndPlace() {
-    if (!m_strAutoCell.IsEmpty() || !m_strDialogCell.IsEmpty()) {
-        CClientDC dc(this);
-        HGDIOBJ hOldFont = dc.SelectObject(&m_font);
-        CSize sizeAuto = dc.GetTextExtent(m_strAutoCell, m_strAutoCell.GetLength());
-        CSize sizeDialog = dc.GetTextExtent(m_strDialogCell, m_strDialogCell.GetLength());
-        dc.SelectObject(hOldFont);
-        m_sizeText =
-            CSize(std::max(sizeAuto.cx, sizeDialog.cx), std::max(sizeAuto.cy, sizeDialog.cy));
-    }
-    PaletteGeometry geometry = Geometry();
-    m_rcAutoCell = geometry.AutoCell();
-    m_rcDialogCell = geometry.DialogCell();
+    m_geometry = PaletteGeometry(Cells(), m_nMargin, m_nCellSize, MeasureCellTexts());
+    m_rcAutoCell = m_geometry.AutoCell();
+    m_rcDialogCell = m_geometry.DialogCell();
 
     CRect rcWindow;
     GetWindowRect(&rcWindow);
-    CSize size = geometry.WindowSize();
+    CSize size = m_geometry.WindowSize();
     rcWindow.SetRect(rcWindow.left, rcWindow.top, rcWindow.left + size.cx, rcWindow.top + size.cy);
     CRect rcPicker;
     m_pPicker->GetWindowRect(&rcPicker);
@@ -122,14 +121,13 @@ void CColourPaletteWnd::AddTips() {
                              nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!m_tips)
         return;
-    PaletteGeometry geometry = Geometry();
     for (int i = 0; i < m_nColours; ++i) {
         // The record size every version of the control knows.
         TOOLINFOA ti = {};
         ti.cbSize = TTTOOLINFOA_V2_SIZE;
         ti.hwnd = m_hWnd;
         ti.uId = 1;
-        ti.rect = geometry.CellRect(i);
+        ti.rect = m_geometry.CellRect(i);
         ti.lpszText = const_cast<LPSTR>(s_colourTable[i].pszName);
         ::SendMessageA(m_tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
     }
@@ -181,7 +179,7 @@ void CColourPaletteWnd::DrawColourCell(CDC& dc, int nIndex) {
         hOldPalette = SelectPalette(dc, m_palette, FALSE);
         RealizePalette(dc);
     }
-    CRect rc = Geometry().CellRect(nIndex);
+    CRect rc = m_geometry.CellRect(nIndex);
     BOOL bChosenLook = nIndex == m_nChosen && nIndex != m_nHot;
     dc.FillSolidRect(&rc, GetSysColor(bChosenLook ? COLOR_BTNHIGHLIGHT : COLOR_BTNFACE));
     DrawCellBorder(dc, rc, nIndex);
@@ -261,7 +259,7 @@ BOOL CColourPaletteWnd::ChangeHot(int nCell) {
 }
 
 void CColourPaletteWnd::OnMouseMove(UINT, CPoint point) {
-    int nCell = Geometry().HitTest(point);
+    int nCell = m_geometry.HitTest(point);
     if (nCell != CELL_NONE && nCell != m_nHot)
         ChangeHot(nCell);
 }

@@ -21,7 +21,7 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Where the cells lie, for the texts measured at creation.
-    PaletteGeometry Geometry() const;
+    const PaletteGeometry& Geometry() const { return m_geometry; }
 
     int m_nColours;
     int m_nColumns;
@@ -62,6 +62,8 @@ private:
     PaletteCells Cells() const;
     void CreateMessageFont();
     void CreateColourPalette();
+    // The widest and the tallest of the special cells' texts.
+    CSize MeasureCellTexts();
     void SizeAndPlace();
     void AddTips();
 
@@ -80,5 +82,6 @@ private:
     BOOL IsAlive(HWND hWnd) const;
     void ReleaseOwnCapture();
 
-    CSize m_sizeText;
+    // Laid out once the cell texts are measured; the bare grid before.
+    PaletteGeometry m_geometry;
 };

@@ -4,6 +4,7 @@
 
 #include "quorlen_dll.h"
 #include "router_layout.h"
+#include "router_state.h"
 
 IMPLEMENT_DYNCREATE(CRouterDisplay, CWnd)
 
@@ -147,12 +148,8 @@ void CRouterDisplay::UpdateMemThrottles(int nYellow, int nRed) {
     UpdateStates();
 }
 
-StateColors CRouterDisplay::GetStateColors() const {
-    return StateColors{m_crNormal, m_crYellow, m_crRed};
-}
-
 void CRouterDisplay::UpdateStates() {
-    StateColors colors = GetStateColors();
+    const StateColors colors = {m_crNormal, m_crYellow, m_crRed};
     m_crCpuState = colors.ColorOf(StateOfLoad(m_nCpuLoad, m_nCpuYellow, m_nCpuRed));
     m_meterCpu.SetLitColor(m_crCpuState);
     m_crMemState = colors.ColorOf(StateOfLoad(m_nMemLoad, m_nMemYellow, m_nMemRed));
@@ -187,12 +184,12 @@ void CRouterDisplay::ApplySettings(const RouterSettings& settings) {
 }
 
 void CRouterDisplay::Serialize(CArchive& ar) {
-    RouterSettings settings = GetSettings();
     if (ar.IsStoring()) {
-        settings.Store(ar);
+        GetSettings().Store(ar);
         return;
     }
     // A damaged stream leaves the display as it was.
+    RouterSettings settings = {};
     if (!settings.Load(ar))
         return;
     ApplySettings(settings);

@@ -8,7 +8,6 @@
 
 #include "cool_meter.h"
 #include "router_settings.h"
-#include "router_state.h"
 
 class CRouterDisplay : public CWnd {
     DECLARE_DYNCREATE(CRouterDisplay)
@@ -73,7 +72,6 @@ protected:
 private:
     RouterSettings GetSettings() const;
     void ApplySettings(const RouterSettings& settings);
-    StateColors GetStateColors() const;
     void DrawColumn(CDC* pDC, LPCSTR lpszCaption, int nLoad, COLORREF crState, RECT rcCaption,
                     RECT rcValue);
 };

@@ -50,11 +50,11 @@ TEST(MeterScale, LitSegmentsAreTruncatedInDoublePrecision) {
         {0, INT_MIN, INT_MAX, 2, 0, 1},
     };
     for (const LevelCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.nValue << " in " << c.nMin << ".." << c.nMax);
         MeterLevel level = {};
-        ASSERT_TRUE(ComputeMeterLevel(c.nValue, c.nMin, c.nMax, c.nSegments, level))
-            << c.nValue << " in " << c.nMin << ".." << c.nMax;
-        EXPECT_EQ(c.nStored, level.nValue) << c.nValue << " in " << c.nMin << ".." << c.nMax;
-        EXPECT_EQ(c.nLit, level.nLit) << c.nValue << " in " << c.nMin << ".." << c.nMax;
+        ASSERT_TRUE(ComputeMeterLevel(c.nValue, c.nMin, c.nMax, c.nSegments, level));
+        EXPECT_EQ(c.nStored, level.nValue);
+        EXPECT_EQ(c.nLit, level.nLit);
     }
     MeterLevel level = {};
     ASSERT_TRUE(ComputeMeterLevel(15, 10, 20, 10, level));

@@ -86,6 +86,13 @@ CColourPaletteWnd* OpenPalette(CPickerDialog& dlg) {
     return static_cast<CColourPaletteWnd*>(CWnd::FromHandlePermanent(GetCapture()));
 }
 
+// Opens d with crColour in its picker, then the picker's palette; null when
+// either fails.
+CColourPaletteWnd* OpenWithPalette(CPickerDialog& d, COLORREF crColour) {
+    d.m_crColour = crColour;
+    return d.Open() ? OpenPalette(d) : nullptr;
+}
+
 CPoint ScreenCentre(const CColourPaletteWnd* pPalette, const RECT& rcClient) {
     CPoint pt((rcClient.left + rcClient.right) / 2, (rcClient.top + rcClient.bottom) / 2);
     ClientToScreen(pPalette->m_hWnd, &pt);
@@ -119,6 +126,7 @@ CRect CellRect(const CColourPaletteWnd* pPalette, int nIndex) {
     return pPalette->Geometry().CellRect(nIndex);
 }
 
+const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kYellow = RGB(255, 255, 0);
 const COLORREF kBrightGreen = RGB(0, 255, 0);
@@ -178,9 +186,7 @@ TEST_F(PickerTest, CreatedByItsClassRecordAndWindowItComputesTheArrowToo) {
 }
 
 TEST_F(PickerTest, ClickOpensPaletteAndReturnAcceptsTheOpeningColour) {
-    dlg.m_crColour = kRed;
-    ASSERT_TRUE(dlg.Open());
-    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    CColourPaletteWnd* pPalette = OpenWithPalette(dlg, kRed);
     ASSERT_NE(nullptr, pPalette);
     HWND hPalette = pPalette->m_hWnd;
     EXPECT_TRUE(dlg.m_picker.m_bPaletteOpen);
@@ -223,9 +229,7 @@ TEST_F(PickerTest, ClickOpensPaletteAndReturnAcceptsTheOpeningColour) {
 }
 
 TEST_F(PickerTest, ClickingACellAcceptsItsColourAndNotifiesInOrder) {
-    dlg.m_crColour = kRed;
-    ASSERT_TRUE(dlg.Open());
-    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    CColourPaletteWnd* pPalette = OpenWithPalette(dlg, kRed);
     ASSERT_NE(nullptr, pPalette);
     HWND hPalette = pPalette->m_hWnd;
     HoverAt(pPalette, CellRect(pPalette, 26));
@@ -243,9 +247,7 @@ TEST_F(PickerTest, ClickingACellAcceptsItsColourAndNotifiesInOrder) {
 TEST_F(PickerTest, EscapeOrAClickOutsideCancelsAndKeepsTheColour) {
     for (int nWay = 0; nWay < 2; ++nWay) {
         CPickerDialog d;
-        d.m_crColour = kBrightGreen;
-        ASSERT_TRUE(d.Open());
-        CColourPaletteWnd* pPalette = OpenPalette(d);
+        CColourPaletteWnd* pPalette = OpenWithPalette(d, kBrightGreen);
         ASSERT_NE(nullptr, pPalette);
         HWND hPalette = pPalette->m_hWnd;
         PressKey(hPalette, VK_DOWN);
@@ -267,9 +269,7 @@ TEST_F(PickerTest, EscapeOrAClickOutsideCancelsAndKeepsTheColour) {
 }
 
 TEST_F(PickerTest, LosingActivationCancels) {
-    dlg.m_crColour = kRed;
-    ASSERT_TRUE(dlg.Open());
-    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    CColourPaletteWnd* pPalette = OpenWithPalette(dlg, kRed);
     ASSERT_NE(nullptr, pPalette);
     HWND hPalette = pPalette->m_hWnd;
     HoverAt(pPalette, CellRect(pPalette, 17));
@@ -280,9 +280,7 @@ TEST_F(PickerTest, LosingActivationCancels) {
 }
 
 TEST_F(PickerTest, HoveringMoreColoursReportsTheOpeningColour) {
-    dlg.m_crColour = kUnlisted;
-    ASSERT_TRUE(dlg.Open());
-    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    CColourPaletteWnd* pPalette = OpenWithPalette(dlg, kUnlisted);
     ASSERT_NE(nullptr, pPalette);
     EXPECT_EQ(CELL_DIALOG, pPalette->m_nChosen);
     // The chosen dialog cell is lit.
@@ -310,9 +308,7 @@ TEST_F(PickerTest, ReturnOnTheDialogCellRunsTheColourDialog) {
             return bOk;
         };
         CPickerDialog d;
-        d.m_crColour = kRed;
-        ASSERT_TRUE(d.Open());
-        CColourPaletteWnd* pPalette = OpenPalette(d);
+        CColourPaletteWnd* pPalette = OpenWithPalette(d, kRed);
         ASSERT_NE(nullptr, pPalette);
         HWND hPalette = pPalette->m_hWnd;
         PressKey(hPalette, VK_UP);
@@ -338,9 +334,7 @@ TEST_F(PickerTest, ReturnOnTheDialogCellRunsTheColourDialog) {
 }
 
 TEST_F(PickerTest, EndWhileTheColourDialogIsUpLeavesTheWindowToTheDialogsEnd) {
-    dlg.m_crColour = kRed;
-    ASSERT_TRUE(dlg.Open());
-    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    CColourPaletteWnd* pPalette = OpenWithPalette(dlg, kRed);
     ASSERT_NE(nullptr, pPalette);
     HWND hPalette = pPalette->m_hWnd;
     BOOL bAliveAfterInnerEnd = FALSE;
@@ -360,10 +354,8 @@ TEST_F(PickerTest, EndWhileTheColourDialogIsUpLeavesTheWindowToTheDialogsEnd) {
 }
 
 TEST_F(PickerTest, LiveTrackingShowsTheHotColourUntilCancelled) {
-    dlg.m_crColour = kRed;
     dlg.m_picker.m_bLiveTracking = TRUE;
-    ASSERT_TRUE(dlg.Open());
-    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    CColourPaletteWnd* pPalette = OpenWithPalette(dlg, kRed);
     ASSERT_NE(nullptr, pPalette);
     HoverAt(pPalette, CellRect(pPalette, 26));
     EXPECT_EQ(kYellow, dlg.m_picker.GetCurrentColour());
@@ -383,8 +375,7 @@ TEST_F(PickerTest, LabelTargetEditsTheLabelColour) {
 }
 
 TEST_F(PickerTest, TooltipsNameEveryColourCell) {
-    ASSERT_TRUE(dlg.Open());
-    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    CColourPaletteWnd* pPalette = OpenWithPalette(dlg, kBlack);
     ASSERT_NE(nullptr, pPalette);
     ASSERT_NE(nullptr, pPalette->m_tips);
     ASSERT_EQ(40, SendMessageA(pPalette->m_tips, TTM_GETTOOLCOUNT, 0, 0));
@@ -398,13 +389,10 @@ TEST_F(PickerTest, TooltipsNameEveryColourCell) {
         EXPECT_EQ(CellRect(pPalette, i), CRect(ti.rect)) << i;
         EXPECT_EQ(1u, ti.uId) << i;
         EXPECT_EQ(pPalette->m_hWnd, ti.hwnd) << i;
+        if (i == 35) {
+            EXPECT_STREQ("Pale green ", szText); // the trailing blank too
+        }
     }
-    char szText[80] = "";
-    TOOLINFOA ti = {};
-    ti.cbSize = TTTOOLINFOA_V2_SIZE;
-    ti.lpszText = szText;
-    SendMessageA(pPalette->m_tips, TTM_ENUMTOOLSA, 35, (LPARAM)&ti);
-    EXPECT_STREQ("Pale green ", szText);
     PressKey(pPalette->m_hWnd, VK_ESCAPE);
 }
 
@@ -513,8 +501,7 @@ TEST_F(PickerTest, PaletteNearTheScreenCornerOpensAboveAndShiftedLeft) {
 TEST_F(PickerTest, DestroyingThePickerOrItsDialogClosesTheOpenPalette) {
     for (int nWay = 0; nWay < 2; ++nWay) {
         CPickerDialog d;
-        ASSERT_TRUE(d.Open());
-        CColourPaletteWnd* pPalette = OpenPalette(d);
+        CColourPaletteWnd* pPalette = OpenWithPalette(d, kBlack);
         ASSERT_NE(nullptr, pPalette);
         HWND hPalette = pPalette->m_hWnd;
         if (nWay == 0)
@@ -523,7 +510,7 @@ TEST_F(PickerTest, DestroyingThePickerOrItsDialogClosesTheOpenPalette) {
             d.DestroyWindow();
         EXPECT_FALSE(IsWindow(hPalette)) << nWay;
         EXPECT_FALSE(d.m_picker.m_bPaletteOpen) << nWay;
-        EXPECT_EQ(Log({Opened(RGB(0, 0, 0))}), d.log) << nWay;
+        EXPECT_EQ(Log({Opened(kBlack)}), d.log) << nWay;
         EXPECT_EQ(nullptr, GetCapture());
         PumpUntilIdle();
         d.DestroyWindow();
@@ -573,10 +560,6 @@ TEST_F(PickerTest, PaletteThatCannotBeCreatedLeavesThePickerClosed) {
     PressKey(pPalette->m_hWnd, VK_ESCAPE);
 }
 
-} // namespace
-
-namespace {
-
 // Both libraries compile the picker in: one process then holds two class
 // records of the same name. The class library tells classes apart by their
 // records, never by name, so each copy recognises its own objects, both
@@ -612,14 +595,13 @@ TEST_F(PickerTest, TwoModulesEachWithTheirOwnPickerCopy) {
         PressKey(hCopyPalette, VK_RETURN);
         EXPECT_FALSE(IsWindow(hCopyPalette));
         const COLORREF crFace = GetSysColor(COLOR_BTNFACE);
-        const COLORREF crBlack = RGB(0, 0, 0);
         const int nID = IDC_PLAIN_BUTTON;
         EXPECT_EQ(Log({{WM_COLOURPICK_OPENED, crFace, nID},
                        {WM_COLOURPICK_CHANGED, crFace, nID},
-                       {WM_COLOURPICK_CHANGED, crBlack, nID},
-                       {WM_COLOURPICK_CLOSED, crBlack, nID},
-                       {WM_COLOURPICK_ACCEPTED, crBlack, nID},
-                       {WM_COLOURPICK_CHANGED, crBlack, nID}}),
+                       {WM_COLOURPICK_CHANGED, kBlack, nID},
+                       {WM_COLOURPICK_CLOSED, kBlack, nID},
+                       {WM_COLOURPICK_ACCEPTED, kBlack, nID},
+                       {WM_COLOURPICK_CHANGED, kBlack, nID}}),
                   dlg.log);
         pCopy->DestroyWindow();
         delete pObject;
@@ -633,13 +615,8 @@ TEST_F(PickerTest, TwoModulesEachWithTheirOwnPickerCopy) {
     EXPECT_EQ(kYellow, dlg.m_picker.GetCurrentColour());
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(PickerTest, PaletteWindowHasItsClassLooksAndMessageFont) {
-    ASSERT_TRUE(dlg.Open());
-    CColourPaletteWnd* pPalette = OpenPalette(dlg);
+    CColourPaletteWnd* pPalette = OpenWithPalette(dlg, kBlack);
     ASSERT_NE(nullptr, pPalette);
     HWND hPalette = pPalette->m_hWnd;
     EXPECT_EQ((DWORD)(CS_CLASSDC | CS_SAVEBITS | CS_HREDRAW | CS_VREDRAW),
@@ -664,7 +641,7 @@ TEST_F(PickerTest, PaletteWindowHasItsClassLooksAndMessageFont) {
               s_colourTable[35].crColour);
     PressKey(hPalette, VK_SPACE);
     EXPECT_FALSE(IsWindow(hPalette));
-    EXPECT_EQ(Log({Opened(RGB(0, 0, 0)), Closed(RGB(0, 0, 0)), Accepted(RGB(0, 0, 0))}), dlg.log);
+    EXPECT_EQ(Log({Opened(kBlack), Closed(kBlack), Accepted(kBlack)}), dlg.log);
 }
 
 TEST_F(PickerTest, AutomaticCellStandsForTheDefaultColour) {
@@ -700,7 +677,7 @@ TEST_F(PickerTest, AutomaticCellStandsForTheDefaultColour) {
     PressKey(hPalette, VK_UP);
     EXPECT_EQ(CELL_AUTO, pPalette->m_nHot);
     PressKey(hPalette, VK_RETURN);
-    EXPECT_EQ(Log({Opened(kColourDefault), Changed(kColourDefault), Changed(RGB(0, 0, 0)),
+    EXPECT_EQ(Log({Opened(kColourDefault), Changed(kColourDefault), Changed(kBlack),
                    Changed(kColourDefault), Closed(kColourDefault), Accepted(kColourDefault)}),
               dlg.log);
 }
@@ -726,10 +703,6 @@ TEST_F(PickerTest, ButtonTextUsesTheLabelColourOrTheDisabledLook) {
             nShadow += image.At(x, y) == GetSysColor(COLOR_BTNSHADOW);
     EXPECT_GT(nShadow, 5);
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(PickerTest, FocusedPickerDrawsAFocusRectangleInsideTheSwatch) {
     ASSERT_TRUE(dlg.Open());
