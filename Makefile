@@ -4,7 +4,9 @@
 NATIVE := build/native
 WIN := build/win
 BENCH := build/bench
-CMAKE_WIN := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+# The toolchain counts at the first configure only; passed again, CMake warns
+# that it went unused.
+CMAKE_WIN = $(if $(wildcard $(WIN)/CMakeCache.txt),,-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake)
 
 .PHONY: all bootstrap native win demo test bench clean
 
