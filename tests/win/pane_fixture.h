@@ -60,8 +60,7 @@ protected:
     }
 
     CString m_strName = UniqueTestName();
-    const CString m_strKey = "Software\\Tarnwick\\Vantry\\" + m_strName;
-    ScopedRegistryKey m_key{m_strKey};
+    ScopedRegistryKey m_key{"Software\\Tarnwick\\Vantry\\" + m_strName};
     LoadedLibrary m_library{"Vantry.dll"};
     CWnd* (*m_createVantry)(const char*) = nullptr;
     CWnd* (*m_createDisplay)(CWnd*) = nullptr;

@@ -69,10 +69,14 @@ TEST(Harness, PostedPayloadsArriveAndAreFreedByTheReceiver) {
 TEST(Harness, PumpingForAWhileDeliversTimerTicks) {
     CReceiverWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
-    ASSERT_TRUE(wnd.SetTimer(1, 20));
+    // Nothing is due yet: a period no stall of the machine reaches.
+    ASSERT_TRUE(wnd.SetTimer(1, 10000));
     PumpUntilIdle();
-    EXPECT_EQ(0, wnd.nTimerTicks); // nothing is due yet
-    PumpFor(150);
+    EXPECT_EQ(0, wnd.nTimerTicks);
+    wnd.KillTimer(1);
+    // Ticks keep coming while it waits; the wait leaves room for stalls.
+    ASSERT_TRUE(wnd.SetTimer(1, 20));
+    PumpFor(300);
     EXPECT_GE(wnd.nTimerTicks, 3);
     wnd.KillTimer(1);
 }

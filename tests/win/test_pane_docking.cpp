@@ -43,12 +43,12 @@ protected:
     CPaneOptions Saved() const { return CPaneOptions(m_strName); }
     BOOL KeyExists() const {
         HKEY hKey;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, m_strKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, m_key.Path(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
             return FALSE;
         RegCloseKey(hKey);
         return TRUE;
     }
-    void DeleteKey() const { SHDeleteKeyA(HKEY_CURRENT_USER, m_strKey); }
+    void DeleteKey() const { SHDeleteKeyA(HKEY_CURRENT_USER, m_key.Path()); }
 
     // Runs the message loop until the pane is hidden or time is up; the
     // pane's window rectangle after each step of its slide.
@@ -61,8 +61,7 @@ protected:
                 MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
                 continue;
             }
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            AfxDispatchMessage(&msg);
             if (msg.message == WM_TIMER && msg.hwnd == pPane->m_hWnd && msg.wParam == kSlideTimer)
                 steps.push_back(WindowRect(pPane));
         }
