@@ -2,12 +2,16 @@
 
 #include <commctrl.h>
 
-HWND AfxCreateWindowTip(HWND hWndOwner, int nMaxTipWidth) {
+HWND AfxCreateToolTipControl(HWND hWndOwner) {
     const INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&icc);
-    HWND hTip = ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  hWndOwner, nullptr, nullptr, nullptr);
+    return ::CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hWndOwner,
+                             nullptr, nullptr, nullptr);
+}
+
+HWND AfxCreateWindowTip(HWND hWndOwner, int nMaxTipWidth) {
+    HWND hTip = AfxCreateToolTipControl(hWndOwner);
     if (!hTip)
         return nullptr;
     ::SetWindowPos(hTip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -5,6 +5,9 @@
 
 #include "afx_api.h"
 
+// A top-most tooltip control that always tips, owned by hWndOwner, without
+// tools; null when it cannot be created.
+AFX_API HWND AfxCreateToolTipControl(HWND hWndOwner);
 // A top-most tooltip control owned by hWndOwner (the system makes its
 // top-level window the owner) with one tool covering the whole window: the
 // control watches the window's mouse messages itself and asks the window for

@@ -116,9 +116,7 @@ void CColourPaletteWnd::SizeAndPlace() {
 }
 
 void CColourPaletteWnd::AddTips() {
-    m_tips = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd,
-                             nullptr, GetModuleHandleA(nullptr), nullptr);
+    m_tips = AfxCreateToolTipControl(m_hWnd);
     if (!m_tips)
         return;
     for (int i = 0; i < m_nColours; ++i) {
