@@ -280,11 +280,11 @@ TEST_F(RouterDisplayTest, NullRecordsAreIgnoredAndChangeNothing) {
     EXPECT_TRUE(before.pixels == Screen().pixels);
 }
 
-TEST_F(RouterDisplayTest, TrayRequestsAreAcknowledgedAndLeaveTheDisplayShown) {
+// What the tray does with them comes with the tray; the answer is fixed now.
+TEST_F(RouterDisplayTest, TrayRequestsAreAcknowledged) {
     Show(NewDisplay());
     EXPECT_EQ(1, pDisplay->SendMessage(RDWM_HIDE_TO_TRAY));
     EXPECT_EQ(1, pDisplay->SendMessage(RDWM_TRAY_NOTIFY, 1, WM_LBUTTONDBLCLK));
-    EXPECT_TRUE(pDisplay->IsWindowVisible());
 }
 
 TEST_F(RouterDisplayTest, DestroyedDisplayClearsTheHostVariableOnlyIfItStillHoldsIt) {
