@@ -1,4 +1,4 @@
-#include "archive.h"
+#include "afx/archive.h"
 
 #include <cstring>
 

@@ -5,10 +5,10 @@
 #include <climits>
 #include <cstdint>
 
-#include "afx_api.h"
-#include "cstring.h"
-#include "file.h"
-#include "../common/wintypes.h"
+#include "afx/afx_api.h"
+#include "afx/cstring.h"
+#include "afx/file.h"
+#include "afx/wintypes.h"
 
 // Every integer goes out as exactly its stated width: BYTE 1, WORD 2, the
 // 32-bit types 4 (int, unsigned int, LONG, DWORD, COLORREF, UINT, BOOL).

@@ -1,4 +1,4 @@
-#include "button.h"
+#include "afx/button.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "wnd.h"
+#include "afx/wnd.h"
 
 class AFX_API CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)

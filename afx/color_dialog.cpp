@@ -1,7 +1,7 @@
-#include "color_dialog.h"
+#include "afx/color_dialog.h"
 
-#include "dialog_calls.h"
-#include "wnd.h"
+#include "afx/dialog_calls.h"
+#include "afx/wnd.h"
 
 namespace {
 

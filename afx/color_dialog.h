@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "afx_api.h"
+#include "afx/afx_api.h"
 
 class CWnd;
 

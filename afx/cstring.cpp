@@ -1,4 +1,4 @@
-#include "cstring.h"
+#include "afx/cstring.h"
 
 #include <climits>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstddef>
 
-#include "afx_api.h"
-#include "../common/wintypes.h"
+#include "afx/afx_api.h"
+#include "afx/wintypes.h"
 
 // Lets the compiler check Format arguments; mingw's C++ mode uses its own
 // C99 printf, whose checker is gnu_printf.

@@ -1,9 +1,9 @@
-#include "data_exchange.h"
+#include "afx/data_exchange.h"
 
 #include <commctrl.h>
 
-#include "dialog_calls.h"
-#include "exchange_text.h"
+#include "afx/dialog_calls.h"
+#include "afx/exchange_text.h"
 
 namespace {
 

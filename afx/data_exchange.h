@@ -6,8 +6,8 @@
 
 #include <windows.h>
 
-#include "cstring.h"
-#include "wnd.h"
+#include "afx/cstring.h"
+#include "afx/wnd.h"
 
 class AFX_API CDataExchange {
 public:

@@ -1,8 +1,8 @@
-#include "dialog.h"
+#include "afx/dialog.h"
 
-#include "data_exchange.h"
-#include "ext_module.h"
-#include "msg_loop.h"
+#include "afx/data_exchange.h"
+#include "afx/ext_module.h"
+#include "afx/msg_loop.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

@@ -1,4 +1,4 @@
-#include "dialog_calls.h"
+#include "afx/dialog_calls.h"
 
 namespace {
 

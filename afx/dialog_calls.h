@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "afx_api.h"
+#include "afx/afx_api.h"
 
 struct AFX_DIALOG_CALLS {
     int(WINAPI* pfnMessageBox)(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);

@@ -1,4 +1,4 @@
-#include "exchange_text.h"
+#include "afx/exchange_text.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // way the standard exchange accepts it, and filling numbered placeholders.
 #pragma once
 
-#include "afx_api.h"
-#include "cstring.h"
+#include "afx/afx_api.h"
+#include "afx/cstring.h"
 
 // Blanks around an optional sign and decimal digits; nothing else, and the
 // value must fit an int. FALSE leaves nValue unchanged.

@@ -1,4 +1,4 @@
-#include "ext_module.h"
+#include "afx/ext_module.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "object.h"
-#include "cstring.h"
+#include "afx/object.h"
+#include "afx/cstring.h"
 
 struct AFX_EXTENSION_MODULE {
     BOOL bInitialized;

@@ -1,4 +1,4 @@
-#include "file.h"
+#include "afx/file.h"
 
 #include <cstdlib>
 #include <cstring>

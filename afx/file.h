@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "afx_api.h"
-#include "../common/wintypes.h"
+#include "afx/afx_api.h"
+#include "afx/wintypes.h"
 
 // A file on disk over C stdio. Failures are return values.
 class AFX_API CFile {

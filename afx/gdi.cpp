@@ -1,6 +1,6 @@
-#include "gdi.h"
+#include "afx/gdi.h"
 
-#include "wnd.h"
+#include "afx/wnd.h"
 
 CGdiObject::~CGdiObject() {
     DeleteObject();

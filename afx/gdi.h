@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "afx_api.h"
-#include "geometry.h"
+#include "afx/afx_api.h"
+#include "afx/geometry.h"
 
 class CWnd;
 

@@ -2,7 +2,7 @@
 // a POINT, SIZE or RECT is expected.
 #pragma once
 
-#include "../common/wintypes.h"
+#include "afx/wintypes.h"
 
 struct CPoint : POINT {
     CPoint() : POINT{0, 0} {}

@@ -1,6 +1,6 @@
-#include "image_list.h"
+#include "afx/image_list.h"
 
-#include "ext_module.h"
+#include "afx/ext_module.h"
 
 IMPLEMENT_DYNAMIC(CImageList, CObject)
 

@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "object.h"
+#include "afx/object.h"
 
 class AFX_API CImageList : public CObject {
     DECLARE_DYNAMIC(CImageList)

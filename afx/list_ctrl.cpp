@@ -1,4 +1,4 @@
-#include "list_ctrl.h"
+#include "afx/list_ctrl.h"
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 

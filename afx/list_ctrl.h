@@ -5,8 +5,8 @@
 
 #include <commctrl.h>
 
-#include "image_list.h"
-#include "wnd.h"
+#include "afx/image_list.h"
+#include "afx/wnd.h"
 
 class AFX_API CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)

@@ -1,7 +1,7 @@
-#include "menu.h"
+#include "afx/menu.h"
 
-#include "ext_module.h"
-#include "wnd.h"
+#include "afx/ext_module.h"
+#include "afx/wnd.h"
 
 CMenu::~CMenu() {
     DestroyMenu();

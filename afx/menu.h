@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "afx_api.h"
-#include "cstring.h"
+#include "afx/afx_api.h"
+#include "afx/cstring.h"
 
 class CWnd;
 

@@ -1,6 +1,6 @@
-#include "msg_loop.h"
+#include "afx/msg_loop.h"
 
-#include "wnd.h"
+#include "afx/wnd.h"
 
 BOOL AfxPreTranslateMessage(MSG* pMsg) {
     if (!pMsg)

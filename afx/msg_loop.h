@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "afx_api.h"
+#include "afx/afx_api.h"
 
 // Offers the message to the object of its window, then to those of the
 // window's parents; TRUE when one of them handled it.

@@ -7,8 +7,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "afx_api.h"
-#include "geometry.h"
+#include "afx/afx_api.h"
+#include "afx/geometry.h"
 
 class CWnd;
 

@@ -1,4 +1,4 @@
-#include "object.h"
+#include "afx/object.h"
 
 const CRuntimeClass CObject::classCObject = {"CObject", (int32_t)sizeof(CObject), AFX_NO_SCHEMA,
                                              nullptr, nullptr};

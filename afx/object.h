@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "afx_api.h"
-#include "../common/wintypes.h"
+#include "afx/afx_api.h"
+#include "afx/wintypes.h"
 
 class CObject;
 class CArchive;

@@ -1,4 +1,4 @@
-#include "ptr_array.h"
+#include "afx/ptr_array.h"
 
 #include <cstddef>
 #include <cstring>

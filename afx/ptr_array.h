@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "object.h"
+#include "afx/object.h"
 
 // The members are public and their layout right after the vtable pointer is
 // fixed: a filled array doubles as a heap payload that a host posts to our

@@ -1,4 +1,4 @@
-#include "shell_calls.h"
+#include "afx/shell_calls.h"
 
 namespace {
 

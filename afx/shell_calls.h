@@ -6,7 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "afx_api.h"
+#include "afx/afx_api.h"
 
 struct AFX_SHELL_CALLS {
     UINT_PTR(WINAPI* pfnAppBarMessage)(DWORD dwMessage, PAPPBARDATA pData);

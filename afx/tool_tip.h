@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "afx_api.h"
+#include "afx/afx_api.h"
 
 // A top-most tooltip control that always tips, owned by hWndOwner, without
 // tools; null when it cannot be created.

@@ -1,4 +1,4 @@
-#include "wnd.h"
+#include "afx/wnd.h"
 
 #include <string>
 #include <unordered_map>

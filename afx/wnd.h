@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "msg_map.h"
-#include "object.h"
-#include "cstring.h"
+#include "afx/msg_map.h"
+#include "afx/object.h"
+#include "afx/cstring.h"
 
 class AFX_API CWnd : public CObject {
     DECLARE_DYNAMIC(CWnd)

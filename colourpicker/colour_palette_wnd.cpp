@@ -1,12 +1,12 @@
-#include "colour_palette_wnd.h"
+#include "colourpicker/colour_palette_wnd.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <commctrl.h>
 
-#include "colour_picker.h"
-#include "colour_table.h"
+#include "colourpicker/colour_picker.h"
+#include "colourpicker/colour_table.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // and deletes itself when its window is gone.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "palette_geometry.h"
+#include "colourpicker/palette_geometry.h"
 
 class CColourPicker;
 

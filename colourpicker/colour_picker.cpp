@@ -1,7 +1,7 @@
-#include "colour_picker.h"
+#include "colourpicker/colour_picker.h"
 
-#include "colour_palette_wnd.h"
-#include "palette_geometry.h"
+#include "colourpicker/colour_palette_wnd.h"
+#include "colourpicker/palette_geometry.h"
 
 IMPLEMENT_DYNCREATE(CColourPicker, CButton)
 

@@ -3,9 +3,9 @@
 // below it, and the outcome is reported to the button's parent.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "colour_table.h"
+#include "colourpicker/colour_table.h"
 
 // Notifications to the picker's parent, sent: WPARAM a colour, LPARAM the
 // picker's control id. The palette sends CHANGED, ACCEPTED and CANCELLED to

@@ -1,4 +1,4 @@
-#include "colour_table.h"
+#include "colourpicker/colour_table.h"
 
 // The blank after "Pale green" is part of its name.
 const NamedColour s_colourTable[kPaletteColours] = {

@@ -2,7 +2,7 @@
 // also the cells' tooltip texts.
 #pragma once
 
-#include "../common/wintypes.h"
+#include "afx/wintypes.h"
 
 // The colour of the automatic cell: no colour of its own, the system default.
 const COLORREF kColourDefault = 0xFF000000;

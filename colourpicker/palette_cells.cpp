@@ -1,6 +1,6 @@
-#include "palette_cells.h"
+#include "colourpicker/palette_cells.h"
 
-#include "colour_table.h"
+#include "colourpicker/colour_table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and an optional dialog cell below.
 #pragma once
 
-#include "../common/wintypes.h"
+#include "afx/wintypes.h"
 
 const int CELL_NONE = -1;
 const int CELL_DIALOG = -2;

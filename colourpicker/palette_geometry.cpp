@@ -1,8 +1,8 @@
-#include "palette_geometry.h"
+#include "colourpicker/palette_geometry.h"
 
 #include <algorithm>
 
-#include "colour_table.h"
+#include "colourpicker/colour_table.h"
 
 int PaletteCellSize(int nMargin) {
     const int nSize = 18;

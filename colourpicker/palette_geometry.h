@@ -2,8 +2,8 @@
 // the screen; and the arrow area of the picker button.
 #pragma once
 
-#include "../afx/geometry.h"
-#include "palette_cells.h"
+#include "afx/geometry.h"
+#include "colourpicker/palette_cells.h"
 
 // Side of a cell for the given margin: 18, or larger when the inset colour
 // square would be too small.

@@ -1,7 +1,7 @@
 // Numbers to and from text, alike on every platform.
 #pragma once
 
-#include "../afx/cstring.h"
+#include "afx/cstring.h"
 
 // "%.*f": nDecimals digits after the point (negative counts as 0).
 void FormatNumber(double value, int nDecimals, CString& strOut);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "../afx/cstring.h"
+#include "afx/cstring.h"
 
 // Local time as "%H:%M:%S %d %b %Y" of signed 32-bit seconds since 1970;
 // empty when the C library cannot convert the time.

@@ -1,4 +1,4 @@
-#include "cpu_load.h"
+#include "host/cpu_load.h"
 
 int CpuLoadPercent(const CpuTimes& before, const CpuTimes& after) {
     // Counters that went backwards (a wrap, a bad reading) count as no time.

@@ -4,12 +4,12 @@
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
 //
 // Without --seconds it runs until its window or its pane is closed.
-#include <afx/afx.h>
+#include "afx/afx.h"
 
 #include <cstdio>
 
-#include "host_options.h"
-#include "monitor_frame.h"
+#include "host/host_options.h"
+#include "host/monitor_frame.h"
 
 static_assert(kMaxSeconds == USER_TIMER_MAXIMUM / 1000, "the end timer must be able to wait");
 

@@ -1,8 +1,8 @@
-#include "monitor_frame.h"
+#include "host/monitor_frame.h"
 
 #include <cstdio>
 
-#include "screenshot.h"
+#include "host/screenshot.h"
 
 namespace {
 

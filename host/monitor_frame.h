@@ -4,11 +4,11 @@
 // time is up.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "host_options.h"
-#include "pane_monitor.h"
-#include "router_monitor.h"
+#include "host/host_options.h"
+#include "host/pane_monitor.h"
+#include "host/router_monitor.h"
 
 class CMonitorFrame : public CWnd {
 public:

@@ -1,4 +1,4 @@
-#include "net_interface.h"
+#include "host/net_interface.h"
 
 #include <algorithm>
 #include <cstring>

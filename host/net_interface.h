@@ -3,7 +3,7 @@
 // rising when the 32-bit counter wraps.
 #pragma once
 
-#include <afx/cstring.h>
+#include "afx/cstring.h"
 
 #include <cstddef>
 #include <cstdint>

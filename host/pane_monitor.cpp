@@ -1,8 +1,8 @@
-#include "pane_monitor.h"
+#include "host/pane_monitor.h"
 
 #include <iphlpapi.h>
 #include <vantry.h>
-#include <vantry/display/graph_display_wnd.h>
+#include "vantry/display/graph_display_wnd.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,12 +2,12 @@
 // machine, showing the bytes each receives per second.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
 #include <vector>
 
-#include "host_options.h"
-#include "net_interface.h"
+#include "host/host_options.h"
+#include "host/net_interface.h"
 
 class CPaneMonitor {
 public:

@@ -1,4 +1,4 @@
-#include "router_monitor.h"
+#include "host/router_monitor.h"
 
 #include <quorlen.h>
 

@@ -2,9 +2,9 @@
 // record as any host must, fed with the machine's loads on every Update.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "system_load.h"
+#include "host/system_load.h"
 
 class CRouterMonitor {
 public:

@@ -1,8 +1,8 @@
-#include "screenshot.h"
+#include "host/screenshot.h"
 
 #include <cstdint>
 
-#include "png_writer.h"
+#include "host/png_writer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "system_load.h"
+#include "host/system_load.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "cpu_load.h"
+#include "host/cpu_load.h"
 
 class CSystemLoad {
 public:

@@ -2,7 +2,7 @@
 // the layouts of the heap payloads it posts with them.
 #pragma once
 
-#include <afx/ptr_array.h>
+#include "afx/ptr_array.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "cool_meter.h"
+#include "quorlen/cool_meter.h"
 
-#include "meter_scale.h"
+#include "quorlen/meter_scale.h"
 
 IMPLEMENT_DYNCREATE(CCoolMeter, CWnd)
 

@@ -2,7 +2,7 @@
 // proportion to a value within a range.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
 class CCoolMeter : public CWnd {
     DECLARE_DYNCREATE(CCoolMeter)

@@ -1,4 +1,4 @@
-#include "meter_scale.h"
+#include "quorlen/meter_scale.h"
 
 int MeterSegmentCount(int nHeight) {
     return nHeight > 0 ? nHeight / kMeterSegmentHeight : 0;

@@ -2,7 +2,7 @@
 // rows each one covers, and how many are lit for a value in a range.
 #pragma once
 
-#include "../common/wintypes.h"
+#include "afx/wintypes.h"
 
 // Every segment is 3 rows: 2 rows of segment colour under 1 row of gap.
 const int kMeterSegmentHeight = 3;

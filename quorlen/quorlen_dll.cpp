@@ -1,13 +1,13 @@
 // Load and unload of Quorlen.dll: it joins the host's chain of extension
 // libraries and registers the messages a host drives the router display with.
 // Also the export through which a host gets the display's class record.
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "quorlen_dll.h"
+#include "quorlen/quorlen_dll.h"
 
 #include <quorlen.h>
 
-#include "router_display.h"
+#include "quorlen/router_display.h"
 
 extern "C" {
 UINT KXWM_SET_VALUES;

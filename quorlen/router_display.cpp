@@ -1,10 +1,10 @@
-#include "router_display.h"
+#include "quorlen/router_display.h"
 
 #include <quorlen.h>
 
-#include "quorlen_dll.h"
-#include "router_layout.h"
-#include "router_state.h"
+#include "quorlen/quorlen_dll.h"
+#include "quorlen/router_layout.h"
+#include "quorlen/router_state.h"
 
 IMPLEMENT_DYNCREATE(CRouterDisplay, CWnd)
 

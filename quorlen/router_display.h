@@ -4,10 +4,10 @@
 // router's name is the window text.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "cool_meter.h"
-#include "router_settings.h"
+#include "quorlen/cool_meter.h"
+#include "quorlen/router_settings.h"
 
 class CRouterDisplay : public CWnd {
     DECLARE_DYNCREATE(CRouterDisplay)

@@ -1,4 +1,4 @@
-#include "router_layout.h"
+#include "quorlen/router_layout.h"
 
 #include <climits>
 #include <cstdint>

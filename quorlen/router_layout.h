@@ -2,7 +2,7 @@
 // of the CPU load left, the same for the MEM load right, each 25 pixels wide.
 #pragma once
 
-#include "../common/wintypes.h"
+#include "afx/wintypes.h"
 
 struct RouterLayout {
     RECT rcCpuCaption;

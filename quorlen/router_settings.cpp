@@ -1,6 +1,6 @@
-#include "router_settings.h"
+#include "quorlen/router_settings.h"
 
-#include "../afx/archive.h"
+#include "afx/archive.h"
 
 void RouterSettings::Store(CArchive& ar) const {
     ar << crNormal << crYellow << crRed << nCpuYellow << nCpuRed << nMemYellow << nMemRed

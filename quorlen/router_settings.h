@@ -3,7 +3,7 @@
 // header, tag or version.
 #pragma once
 
-#include "../common/wintypes.h"
+#include "afx/wintypes.h"
 
 class CArchive;
 

@@ -1,4 +1,4 @@
-#include "router_state.h"
+#include "quorlen/router_state.h"
 
 LoadState StateOfLoad(int nLoad, int nYellow, int nRed) {
     if (nLoad >= nRed)

@@ -1,7 +1,7 @@
 // The state a load falls into, decided by two throttles.
 #pragma once
 
-#include "../common/wintypes.h"
+#include "afx/wintypes.h"
 
 enum class LoadState { Normal, Yellow, Red };
 

@@ -1,10 +1,10 @@
 // Under Wine: one drawing pass of a graph display with a long and a short
 // series, beside a bare polyline of the same points plus the block copy;
 // and the heap before and after a flood of payload messages.
-#include "../../tests/win/harness.h"
-#include "bench_clock.h"
+#include "tests/win/harness.h"
+#include "bench/win/bench_clock.h"
 
-#include <vantry/display/graph_display_wnd.h>
+#include "vantry/display/graph_display_wnd.h"
 
 #include <psapi.h>
 

@@ -3,8 +3,8 @@
 // delete at 10, 100 and 200 displays. Each operation lays the pane out once,
 // so its cost may grow with the number of displays, but no faster. Deleting
 // from the end moves no other display; deleting from the front moves all.
-#include "../../tests/win/harness.h"
-#include "bench_clock.h"
+#include "tests/win/harness.h"
+#include "bench/win/bench_clock.h"
 
 #include <vantry.h>
 

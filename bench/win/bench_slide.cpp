@@ -3,11 +3,11 @@
 // window by the same step. A step lays the pane out; the displays keep their
 // places inside it, so the step should cost little more than the move
 // whatever the number of displays, and far less than the 40 ms between two.
-#include "../../tests/win/harness.h"
-#include "bench_clock.h"
+#include "tests/win/harness.h"
+#include "bench/win/bench_clock.h"
 
 #include <vantry.h>
-#include <vantry/pane/vantry_wnd.h>
+#include "vantry/pane/vantry_wnd.h"
 
 #include <cstdio>
 

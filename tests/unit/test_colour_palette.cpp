@@ -1,7 +1,7 @@
 // The picker palette's cells, keyboard moves, geometry and screen fitting.
-#include <colourpicker/colour_table.h>
-#include <colourpicker/palette_cells.h>
-#include <colourpicker/palette_geometry.h>
+#include "colourpicker/colour_table.h"
+#include "colourpicker/palette_cells.h"
+#include "colourpicker/palette_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Integer text as dialog data exchange accepts it, and the numbered
 // placeholders of its messages.
-#include <afx/exchange_text.h>
+#include "afx/exchange_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // to check what a user would see.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
 #include <functional>
 #include <ostream>

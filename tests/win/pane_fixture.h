@@ -2,13 +2,13 @@
 // host variables registered with the windows, one registry key per test.
 #pragma once
 
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <gtest/gtest.h>
 
 #include <vantry.h>
-#include <vantry/display/graph_display_wnd.h>
-#include <vantry/pane/vantry_wnd.h>
+#include "vantry/display/graph_display_wnd.h"
+#include "vantry/pane/vantry_wnd.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,11 +1,11 @@
 // The colour picker in a dialog, as a user drives it: opening, browsing,
 // accepting and cancelling by mouse and keyboard, the colour dialog, the
 // drawing of button and palette, and the notifications to the parent.
-#include "harness.h"
-#include "test_resource.h"
+#include "tests/win/harness.h"
+#include "tests/win/test_resource.h"
 
-#include <colourpicker/colour_palette_wnd.h>
-#include <colourpicker/colour_picker.h>
+#include "colourpicker/colour_palette_wnd.h"
+#include "colourpicker/colour_picker.h"
 
 #include <gtest/gtest.h>
 

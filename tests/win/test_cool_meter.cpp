@@ -1,14 +1,14 @@
 // The level meter on its own: its colours, its range and value, and a value
 // that waits for a range to mean something.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include <quorlen/cool_meter.h>
-#include <quorlen/meter_scale.h>
+#include "quorlen/cool_meter.h"
+#include "quorlen/meter_scale.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The platform-free core as 32-bit Windows builds it: the byte layouts hosts
 // rely on, and the archive where LONG and DWORD are long types.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // Dialogs of the class library: templates through the chain, modal and
 // modeless running, data exchange and its checks, control subclassing and
 // reflected notifications, the colour dialog.
-#include "harness.h"
-#include "test_resource.h"
+#include "tests/win/harness.h"
+#include "tests/win/test_resource.h"
 
 #include <climits>
 

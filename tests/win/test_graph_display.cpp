@@ -1,10 +1,10 @@
 // Graph displays as a host drives them: payload messages, lifetime, the
 // context menu and the exact picture.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <gtest/gtest.h>
 
-#include <vantry/display/graph_display_wnd.h>
+#include "vantry/display/graph_display_wnd.h"
 
 #include <ctime>
 #include <functional>

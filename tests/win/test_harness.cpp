@@ -1,6 +1,6 @@
 // The test host's own tools: payloads, pixels, registry isolation and the
 // shell seam.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The demo host as a user runs it, without a time limit: closing its pane or
 // its monitor window ends it.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <gtest/gtest.h>
 

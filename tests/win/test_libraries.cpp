@@ -1,6 +1,6 @@
 // Loading the libraries as a host does: the chain of extension libraries and
 // what each registers at load.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <gtest/gtest.h>
 

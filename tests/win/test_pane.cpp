@@ -1,6 +1,6 @@
 // Panes as a host drives them: the exports bound by name, the pane messages,
 // layout, lifetime and the settings a pane hands its displays.
-#include "pane_fixture.h"
+#include "tests/win/pane_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Docking a pane to the screen's edges and its auto-hide, driven by the
 // host's messages and by the mouse, with a shell that can refuse an edge.
-#include "pane_fixture.h"
+#include "tests/win/pane_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The pane's settings records in the real registry, checked with Wine's own
 // reg.exe, a reader we did not write.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <gtest/gtest.h>
 
-#include <vantry/pane/pane_colors.h>
-#include <vantry/pane/pane_options.h>
+#include "vantry/pane/pane_colors.h"
+#include "vantry/pane/pane_options.h"
 
 #include <cstdlib>
 #include <map>

@@ -1,7 +1,7 @@
 // The router display as a host drives it: created through its exported class
 // record, fed with the registered messages (numbers the host registers
 // itself), checked by what the screen shows.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <quorlen.h>
 

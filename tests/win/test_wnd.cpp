@@ -1,5 +1,5 @@
 // Window objects: message routing, creation and end of life.
-#include "harness.h"
+#include "tests/win/harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The seven colours of a display, in the order every list of them uses.
 #pragma once
 
-#include <common/wintypes.h>
+#include "afx/wintypes.h"
 
 struct DisplayColorSet {
     COLORREF crBackground;

@@ -1,7 +1,7 @@
-#include "display_wnd.h"
+#include "vantry/display/display_wnd.h"
 
-#include "../pane/vantry_wnd.h"
-#include "payloads.h"
+#include "vantry/pane/vantry_wnd.h"
+#include "vantry/display/payloads.h"
 
 IMPLEMENT_DYNAMIC(CDisplayWnd, CWnd)
 

@@ -3,10 +3,10 @@
 // all displays and the object's end of life.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "../vantry_api.h"
-#include "display_colors.h"
+#include "vantry/vantry_api.h"
+#include "vantry/display/display_colors.h"
 
 class CVantryWnd;
 

@@ -1,8 +1,8 @@
-#include "graph_display_wnd.h"
+#include "vantry/display/graph_display_wnd.h"
 
-#include "../pane/vantry_wnd.h"
-#include "../res/resource.h"
-#include "payloads.h"
+#include "vantry/pane/vantry_wnd.h"
+#include "vantry/res/resource.h"
+#include "vantry/display/payloads.h"
 
 #include <initializer_list>
 

@@ -1,8 +1,8 @@
 // The graph display: a display that plots the series a host feeds it.
 #pragma once
 
-#include "display_wnd.h"
-#include "graph_model.h"
+#include "vantry/display/display_wnd.h"
+#include "vantry/display/graph_model.h"
 
 class VANTRY_API CGraphDisplayWnd : public CDisplayWnd, public CGraphModel {
     DECLARE_DYNAMIC(CGraphDisplayWnd)

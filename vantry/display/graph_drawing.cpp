@@ -1,6 +1,6 @@
 // One drawing pass of a graph display, into the off-screen image that the
 // base class copies to the screen.
-#include "graph_display_wnd.h"
+#include "vantry/display/graph_display_wnd.h"
 
 #include <commctrl.h>
 

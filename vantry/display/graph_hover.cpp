@@ -1,9 +1,9 @@
 // What the mouse finds on a graph: the segment under it, the mode buttons and
 // the texts of the tooltip.
-#include "graph_model.h"
+#include "vantry/display/graph_model.h"
 
-#include <afx/geometry.h>
-#include <common/time_text.h>
+#include "afx/geometry.h"
+#include "common/time_text.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // How a graph display answers the mouse: the tooltip with the statistics of
 // the hovered segment or the mode button's purpose, repaints that move the
 // highlight with the mouse, and clicks on the mode buttons.
-#include "graph_display_wnd.h"
+#include "vantry/display/graph_display_wnd.h"
 
 #include <commctrl.h>
 

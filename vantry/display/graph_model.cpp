@@ -1,7 +1,7 @@
-#include "graph_model.h"
+#include "vantry/display/graph_model.h"
 
-#include <common/number_text.h>
-#include <common/time_text.h>
+#include "common/number_text.h"
+#include "common/time_text.h"
 
 #include <cfloat>
 #include <ctime>

@@ -3,12 +3,12 @@
 // that every number the display shows can be checked without drawing.
 #pragma once
 
-#include <afx/cstring.h>
-#include <common/wintypes.h>
+#include "afx/cstring.h"
+#include "afx/wintypes.h"
 #include <vantry.h>
 
-#include "../vantry_api.h"
-#include "sample_series.h"
+#include "vantry/vantry_api.h"
+#include "vantry/display/sample_series.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "payloads.h"
+#include "vantry/display/payloads.h"
 
 void DeleteSampleBatch(SampleBatch* pBatch) {
     if (!pBatch)

@@ -1,4 +1,4 @@
-#include "sample_series.h"
+#include "vantry/display/sample_series.h"
 
 #include <climits>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "../vantry_api.h"
+#include "vantry/vantry_api.h"
 
 struct Sample {
     double value;

@@ -1,8 +1,8 @@
 // Load and unload of Vantry.dll: it joins the host's chain of extension
 // libraries so that its resources and classes are found.
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "vantry_dll.h"
+#include "vantry/display/vantry_dll.h"
 
 const UINT g_nAppBarMessage = RegisterWindowMessageA("_MSG_APP_BAR");
 

@@ -1,11 +1,11 @@
 // The library's front door: a host creates panes and displays here, then
 // drives them with window messages.
-#include <afx/afx.h>
+#include "afx/afx.h"
 #include <vantry.h>
 
-#include "../pane/vantry_wnd.h"
-#include "display_wnd.h"
-#include "graph_display_wnd.h"
+#include "vantry/pane/vantry_wnd.h"
+#include "vantry/display/display_wnd.h"
+#include "vantry/display/graph_display_wnd.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "pane_colors.h"
+#include "vantry/pane/pane_colors.h"
 
 #include <array>
 
-#include "settings_values.h"
+#include "vantry/pane/settings_values.h"
 
 namespace {
 

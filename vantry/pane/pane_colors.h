@@ -2,10 +2,10 @@
 // "Software\Tarnwick\Vantry\<pane name>\Default Colors".
 #pragma once
 
-#include <afx/cstring.h>
+#include "afx/cstring.h"
 
-#include "../display/display_colors.h"
-#include "settings_store.h"
+#include "vantry/display/display_colors.h"
+#include "vantry/pane/settings_store.h"
 
 class VANTRY_API CPaneColors {
 public:

@@ -1,8 +1,8 @@
 // Docking the pane to a screen edge as the shell's auto-hide bar there, and
 // the timers that slide it off the screen once the mouse has left it.
-#include "vantry_wnd.h"
+#include "vantry/pane/vantry_wnd.h"
 
-#include "../display/vantry_dll.h"
+#include "vantry/display/vantry_dll.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pane_layout.h"
+#include "vantry/pane/pane_layout.h"
 
 #include <algorithm>
 

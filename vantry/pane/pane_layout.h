@@ -2,9 +2,9 @@
 // which part of a long display list is shown. No window is touched here.
 #pragma once
 
-#include <afx/cstring.h>
+#include "afx/cstring.h"
 
-#include <common/wintypes.h>
+#include "afx/wintypes.h"
 
 enum PaneOrientation { HORIZONTAL = 0, VERTICAL = 1 };
 

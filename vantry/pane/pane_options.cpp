@@ -1,8 +1,8 @@
-#include "pane_options.h"
+#include "vantry/pane/pane_options.h"
 
 #include <array>
 
-#include "settings_values.h"
+#include "vantry/pane/settings_values.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // "Software\Tarnwick\Vantry\<pane name>\Default Options".
 #pragma once
 
-#include <afx/cstring.h>
+#include "afx/cstring.h"
 
 #include <cstdint>
 
-#include "settings_store.h"
+#include "vantry/pane/settings_store.h"
 
 class VANTRY_API CPaneOptions {
 public:

@@ -1,7 +1,7 @@
 // The settings store over the registry under HKEY_CURRENT_USER.
 #include <windows.h>
 
-#include "settings_store.h"
+#include "vantry/pane/settings_store.h"
 
 namespace {
 

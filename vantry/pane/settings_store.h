@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "../vantry_api.h"
+#include "vantry/vantry_api.h"
 
 class CSettingsStore {
 public:

@@ -1,4 +1,4 @@
-#include "settings_values.h"
+#include "vantry/pane/settings_values.h"
 
 #include <cstring>
 

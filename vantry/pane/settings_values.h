@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include <afx/cstring.h>
-#include <common/wintypes.h>
+#include "afx/cstring.h"
+#include "afx/wintypes.h"
 
-#include "settings_store.h"
+#include "vantry/pane/settings_store.h"
 
 // One field of a record with its value name and its default.
 class SettingsValue {

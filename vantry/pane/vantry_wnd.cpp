@@ -1,10 +1,10 @@
-#include "vantry_wnd.h"
+#include "vantry/pane/vantry_wnd.h"
 
 #include <vantry.h>
 
-#include "../display/display_wnd.h"
-#include "../display/vantry_dll.h"
-#include "../res/resource.h"
+#include "vantry/display/display_wnd.h"
+#include "vantry/display/vantry_dll.h"
+#include "vantry/res/resource.h"
 
 #include <commctrl.h>
 

@@ -2,12 +2,12 @@
 // with its settings records.
 #pragma once
 
-#include <afx/afx.h>
+#include "afx/afx.h"
 
-#include "../vantry_api.h"
-#include "pane_colors.h"
-#include "pane_layout.h"
-#include "pane_options.h"
+#include "vantry/vantry_api.h"
+#include "vantry/pane/pane_colors.h"
+#include "vantry/pane/pane_layout.h"
+#include "vantry/pane/pane_options.h"
 
 class CDisplayWnd;
 
