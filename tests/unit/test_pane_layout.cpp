@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "vantry/pane/pane_layout.h"
@@ -14,6 +16,15 @@ const PaneMetrics kMetrics = {2, 2, 18, 1024, 768};
     return ::testing::AssertionFailure() << "(" << a.left << ", " << a.top << ", " << a.right
                                          << ", " << a.bottom << ") instead of (" << b.left << ", "
                                          << b.top << ", " << b.right << ", " << b.bottom << ")";
+}
+
+// Far sides at or after the near ones, and extents an int holds.
+::testing::AssertionResult WellFormed(const RECT& rc) {
+    if (rc.left <= rc.right && rc.top <= rc.bottom && (int64_t)rc.right - rc.left <= INT_MAX &&
+        (int64_t)rc.bottom - rc.top <= INT_MAX)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << rc.left << ", " << rc.top << ", " << rc.right
+                                         << ", " << rc.bottom << ") is not well-formed";
 }
 
 struct FlowCase {
@@ -59,6 +70,75 @@ TEST(PaneFlow, MixedSizesTakeTheLargestAcross) {
     column.Place({200, 100});
     EXPECT_EQ(column.GetContentSize().cx, 250);
     EXPECT_EQ(column.GetContentSize().cy, 254);
+}
+
+// Lays out 1000 displays of one size and checks every rectangle the layout
+// gives: the displays, the window, the strip, the docked bar in each state.
+void ExpectWellFormedLayout(PaneOrientation orientation, BOOL bDocked, const SIZE& size,
+                            const PaneMetrics& metrics) {
+    CPaneFlow flow(orientation, bDocked, metrics);
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_TRUE(WellFormed(flow.Place(size))) << "display " << i;
+    const SIZE content = flow.GetContentSize();
+    const SIZE window = flow.GetWindowSize();
+    EXPECT_GE(content.cx, 0);
+    EXPECT_GE(content.cy, 0);
+    EXPECT_GE(window.cx, content.cx);
+    EXPECT_GE(window.cy, content.cy);
+    EXPECT_TRUE(WellFormed(FloatingRect({100, 100}, window)));
+    EXPECT_TRUE(WellFormed(FloatingRect({INT_MAX - 5, -5}, window)));
+
+    const PaneStrip strip = LayOutStrip(orientation, window, metrics.cxEdge, metrics.cyEdge);
+    for (const RECT& rc : {strip.rcStrip, strip.rcClose, strip.rcUndock, strip.rcOptions,
+                           strip.rcDisplayList, strip.rcUp, strip.rcDown})
+        EXPECT_TRUE(WellFormed(rc));
+
+    const PaneSlide hidden = {TRUE, FALSE, 0, 400};
+    const PaneSlide slides[] = {{FALSE, FALSE, 0, 400},
+                                hidden,
+                                {FALSE, TRUE, 200, 400},
+                                {FALSE, TRUE, INT_MAX, 400},
+                                {FALSE, TRUE, 40, -400}};
+    for (int nEdge = EDGE_LEFT; nEdge <= EDGE_BOTTOM; ++nEdge) {
+        for (const PaneSlide& slide : slides)
+            EXPECT_TRUE(WellFormed(DockedRect(nEdge, window, metrics, slide)))
+                << "edge " << nEdge << ", clock " << slide.nClock;
+    }
+    // With the edges of a real frame the hidden bar keeps its sliver.
+    if (metrics.cxEdge == INT_MAX)
+        return;
+    EXPECT_EQ(DockedRect(EDGE_LEFT, window, metrics, hidden).right, metrics.cxEdge + 1);
+    EXPECT_EQ(DockedRect(EDGE_TOP, window, metrics, hidden).bottom, metrics.cyEdge + 1);
+    EXPECT_EQ(DockedRect(EDGE_RIGHT, window, metrics, hidden).left,
+              metrics.cxScreen - metrics.cxEdge - 1);
+    EXPECT_EQ(DockedRect(EDGE_BOTTOM, window, metrics, hidden).top,
+              metrics.cyScreen - metrics.cyEdge - 1);
+}
+
+// Sizes no screen can show, counts that add up past the int range and
+// metrics of that order lay out without overflow (the sanitizer traps it).
+TEST(PaneFlow, ExtremeSizesCountsAndMetricsStayWellFormed) {
+    const SIZE sizes[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {-5, -5}, {0, 0},
+                          {1 << 24, 1 << 24}, {200, 100}};
+    const PaneMetrics metricsList[] = {
+        kMetrics,
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {2, 2, 18, INT_MAX, INT_MAX},
+        {0, 0, 0, 0, 0},
+    };
+    for (const PaneMetrics& metrics : metricsList) {
+        for (const SIZE& size : sizes) {
+            for (PaneOrientation orientation : {HORIZONTAL, VERTICAL}) {
+                for (BOOL bDocked : {FALSE, TRUE}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "edge " << metrics.cxEdge << ", screen " << metrics.cxScreen
+                                 << ", display " << size.cx << " x " << size.cy << ", orientation "
+                                 << orientation << ", docked " << bDocked);
+                    ExpectWellFormedLayout(orientation, bDocked, size, metrics);
+                }
+            }
+        }
+    }
 }
 
 TEST(PaneStrip, ButtonsOfBothOrientations) {
@@ -171,12 +251,13 @@ TEST(PaneScroll, ScrollIntoView) {
     struct Case {
         int nFirst, nIndex, nCount, nPerPage, nExpected;
     } cases[] = {
-        {0, 9, 10, 4, 6},                    // the last, partly filled page ends at the list's end
-        {0, 5, 10, 4, 4},                    // a whole page
-        {4, 6, 10, 4, 4},                    // shown already
-        {6, 0, 10, 4, 0}, {0, 11, 12, 4, 8}, // no partial page
-        {0, 2, 3, 4, 0},                     // everything fits
-        {2, 0, 10, 0, 2},                    // not one display fits: nothing moves
+        {0, 9, 10, 4, 6}, // the last, partly filled page ends at the list's end
+        {0, 5, 10, 4, 4}, // a whole page
+        {4, 6, 10, 4, 4}, // shown already
+        {6, 0, 10, 4, 0},       {0, 11, 12, 4, 8}, // no partial page
+        {0, 2, 3, 4, 0},                           // everything fits
+        {2, 0, 10, 0, 2},                          // not one display fits: nothing moves
+        {1, 5, 10, INT_MAX, 1},                    // a page of every number holds it
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScrollIntoViewIndex(c.nFirst, c.nIndex, c.nCount, c.nPerPage), c.nExpected)

@@ -190,10 +190,10 @@ TEST_F(PaneSettings, EveryFieldIsSavedUnderItsOwnNameAndReadBackAsSaved) {
     options.m_nPosition = 0;
     options.m_bDocked = 13;
     options.m_nDockSide = -2;
-    options.m_cxDisplay = 15;
-    options.m_cyDisplay = 16;
+    options.m_cxDisplay = 215;
+    options.m_cyDisplay = 116;
     options.m_bAutoHide = 17;
-    options.m_nAutoHideTimeout = 18;
+    options.m_nAutoHideTimeout = 1800;
     options.m_bFirstTime = 19;
     options.m_bKeepLowest[0] = 20;
     options.m_bKeepHighest[0] = 21;
@@ -210,10 +210,10 @@ TEST_F(PaneSettings, EveryFieldIsSavedUnderItsOwnNameAndReadBackAsSaved) {
         {"Position", 0},
         {"Docked", 13},
         {"Dock side", 0xFFFFFFFE},
-        {"Display size X", 15},
-        {"Display size Y", 16},
+        {"Display size X", 215},
+        {"Display size Y", 116},
         {"Auto-hide enabled", 17},
-        {"Auto-hide timeout", 18},
+        {"Auto-hide timeout", 1800},
         {"First time", 19},
         {"Keep lowest mark (value)", 20},
         {"Keep highest mark (value)", 21},
@@ -299,6 +299,59 @@ TEST_F(PaneSettings, UpToFourBytesOfAnyTypeAreTakenByteForByteLongerValuesGiveTh
     }
 }
 
+TEST_F(PaneSettings, LoadedSizesAndTimeoutAreTheNearestThePaneCanUseAndSavedSo) {
+    const struct Case {
+        const char* pszName;
+        int32_t CPaneOptions::*pField;
+        uint32_t nStored;
+        int32_t nLoaded;
+    } cases[] = {
+        {"Display size X", &CPaneOptions::m_cxDisplay, 0x7FFFFFFF, 290},
+        {"Display size X", &CPaneOptions::m_cxDisplay, 0x80000000, 200},
+        {"Display size X", &CPaneOptions::m_cxDisplay, (uint32_t)-5, 200},
+        {"Display size X", &CPaneOptions::m_cxDisplay, 0, 200},
+        {"Display size X", &CPaneOptions::m_cxDisplay, 199, 200},
+        {"Display size X", &CPaneOptions::m_cxDisplay, 200, 200},
+        {"Display size X", &CPaneOptions::m_cxDisplay, 245, 245},
+        {"Display size X", &CPaneOptions::m_cxDisplay, 290, 290},
+        {"Display size X", &CPaneOptions::m_cxDisplay, 291, 290},
+        {"Display size Y", &CPaneOptions::m_cyDisplay, 0x7FFFFFFF, 190},
+        {"Display size Y", &CPaneOptions::m_cyDisplay, 0x80000000, 100},
+        {"Display size Y", &CPaneOptions::m_cyDisplay, (uint32_t)-5, 100},
+        {"Display size Y", &CPaneOptions::m_cyDisplay, 99, 100},
+        {"Display size Y", &CPaneOptions::m_cyDisplay, 100, 100},
+        {"Display size Y", &CPaneOptions::m_cyDisplay, 150, 150},
+        {"Display size Y", &CPaneOptions::m_cyDisplay, 190, 190},
+        {"Display size Y", &CPaneOptions::m_cyDisplay, 191, 190},
+        {"Auto-hide timeout", &CPaneOptions::m_nAutoHideTimeout, 0x7FFFFFFF, 60000},
+        {"Auto-hide timeout", &CPaneOptions::m_nAutoHideTimeout, 0x80000000, 1000},
+        {"Auto-hide timeout", &CPaneOptions::m_nAutoHideTimeout, 0, 1000},
+        {"Auto-hide timeout", &CPaneOptions::m_nAutoHideTimeout, 999, 1000},
+        {"Auto-hide timeout", &CPaneOptions::m_nAutoHideTimeout, 1000, 1000},
+        {"Auto-hide timeout", &CPaneOptions::m_nAutoHideTimeout, 25000, 25000},
+        {"Auto-hide timeout", &CPaneOptions::m_nAutoHideTimeout, 60000, 60000},
+        {"Auto-hide timeout", &CPaneOptions::m_nAutoHideTimeout, 60001, 60000},
+    };
+    for (const Case& c : cases) {
+        MemoryStore one;
+        one.Put(OPTIONS_KEY, c.pszName, c.nStored);
+        CPaneOptions options("Pane 1", one);
+        EXPECT_EQ(c.nLoaded, options.*c.pField) << c.pszName << " stored as " << c.nStored;
+        options.Exchange(true);
+        const NamedValues saved = one.WritesTo(OPTIONS_KEY);
+        const auto it = std::find_if(saved.begin(), saved.end(),
+                                     [&](const auto& value) { return value.first == c.pszName; });
+        ASSERT_NE(it, saved.end()) << c.pszName;
+        EXPECT_EQ((uint32_t)c.nLoaded, it->second) << c.pszName << " saved after " << c.nStored;
+    }
+    // Another type is read byte for byte first, then held to the limits.
+    store.Put(OPTIONS_KEY, "Auto-hide timeout", TYPE_BINARY, {0xFF, 0xFF});
+    store.Put(OPTIONS_KEY, "Display size X", TYPE_STRING, {'2', '5', 0});
+    CPaneOptions options("Pane 1", store);
+    EXPECT_EQ(60000, options.m_nAutoHideTimeout);
+    EXPECT_EQ(290, options.m_cxDisplay); // "25" reads as 0x3532
+}
+
 TEST_F(PaneSettings, ARecordWithoutANameNeitherReadsNorWrites) {
     for (const char* pszName : {"", (const char*)nullptr}) {
         store.Put("Software\\Tarnwick\\Vantry\\\\Default Options", "X Scale", 9);
@@ -320,11 +373,11 @@ TEST_F(PaneSettings, ReloadTakesWhatIsStoredAndDefaultsWhatFailsButAMissingKeyCh
     CPaneOptions saved("Pane 1", store);
     saved.m_nXScale = 5;
     saved.m_cxDisplay = 320;
-    saved.m_nAutoHideTimeout = 500;
+    saved.m_nAutoHideTimeout = 1500;
     saved.Exchange(true);
 
     CPaneOptions options("Pane 1", store);
-    ASSERT_EQ(500, options.m_nAutoHideTimeout);
+    ASSERT_EQ(1500, options.m_nAutoHideTimeout);
     options.m_nXScale = 99; // stored values win over what the record holds
     store.keys[OPTIONS_KEY].erase("Auto-hide timeout");
     store.Put(OPTIONS_KEY, "Display size X", TYPE_BINARY, std::vector<uint8_t>(8, 1));

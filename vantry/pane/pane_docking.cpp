@@ -25,6 +25,9 @@ BOOL CVantryWnd::SetAutoHideBar(int nEdge, BOOL bRegister) {
 }
 
 void CVantryWnd::DockAndSave(int nEdge) {
+    // What is no edge is no request: nothing undocks, turns or is saved.
+    if (!IsDockEdge(nEdge))
+        return;
     if (m_bDocked) {
         if (nEdge == m_nDockEdge)
             return;

@@ -1,6 +1,8 @@
 #include "vantry/pane/pane_layout.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
 
@@ -10,8 +12,21 @@ const int kButtonStep = 13;
 const int kMoveButtonLength = 21;
 const int kMoveButtonStep = 23;
 
-RECT Offset(RECT rc, int dx, int dy) {
-    return {rc.left + dx, rc.top + dy, rc.right + dx, rc.bottom + dy};
+// Layout numbers are summed in 64 bits and held to the int range: a size
+// or a system metric that no screen could show still lays out, clipped,
+// without overflow.
+int Sum(int64_t a, int64_t b, int64_t c = 0) {
+    return (int)std::clamp<int64_t>(a + b + c, INT_MIN, INT_MAX);
+}
+
+// A far side before the near one makes an empty rectangle, never an
+// inverted one.
+RECT Span(int left, int top, int right, int bottom) {
+    return {left, top, std::max(left, right), std::max(top, bottom)};
+}
+
+RECT Offset(const RECT& rc, int dx, int dy) {
+    return Span(Sum(rc.left, dx), Sum(rc.top, dy), Sum(rc.right, dx), Sum(rc.bottom, dy));
 }
 
 } // namespace
@@ -22,40 +37,47 @@ CPaneFlow::CPaneFlow(PaneOrientation orientation, BOOL bDocked, const PaneMetric
     if (!bDocked)
         return;
     if (orientation == VERTICAL)
-        m_ptNext.y = kStripThickness + metrics.cyEdge;
+        m_ptNext.y = Sum(kStripThickness, metrics.cyEdge);
     else
         m_ptNext.x = kStripThickness + 1;
 }
 
-RECT CPaneFlow::Place(const SIZE& size) {
+RECT CPaneFlow::Place(const SIZE& sizeDisplay) {
+    // A display has no negative extent.
+    const int cx = std::max<int>(sizeDisplay.cx, 0);
+    const int cy = std::max<int>(sizeDisplay.cy, 0);
     const POINT pt = m_ptNext;
     if (m_orientation == HORIZONTAL) {
-        m_ptNext.x += size.cx + m_metrics.cxEdge;
-        m_sizeContent.cx =
-            m_sizeContent.cx == 0 ? size.cx : m_sizeContent.cx + m_metrics.cxEdge + size.cx;
-        m_sizeContent.cy = std::max(m_sizeContent.cy, size.cy);
-        return {pt.x, m_metrics.cyEdge, pt.x + size.cx, size.cy};
+        m_ptNext.x = Sum(pt.x, cx, m_metrics.cxEdge);
+        m_sizeContent.cx = m_sizeContent.cx == 0 ? cx : Sum(m_sizeContent.cx, m_metrics.cxEdge, cx);
+        m_sizeContent.cy = std::max<int>(m_sizeContent.cy, cy);
+        return Span(pt.x, m_metrics.cyEdge, Sum(pt.x, cx), cy);
     }
-    m_ptNext.y += size.cy + m_metrics.cyEdge;
-    m_sizeContent.cy += size.cy + m_metrics.cyEdge;
-    m_sizeContent.cx = std::max(m_sizeContent.cx, size.cx);
-    return {1, pt.y, 1 + size.cx, pt.y + size.cy};
+    m_ptNext.y = Sum(pt.y, cy, m_metrics.cyEdge);
+    m_sizeContent.cy = Sum(m_sizeContent.cy, cy, m_metrics.cyEdge);
+    m_sizeContent.cx = std::max<int>(m_sizeContent.cx, cx);
+    return Span(1, pt.y, Sum(1, cx), Sum(pt.y, cy));
 }
 
 SIZE CPaneFlow::GetWindowSize() const {
-    SIZE size = {4 * m_metrics.cxEdge + m_sizeContent.cx,
-                 2 * m_metrics.cyEdge + m_metrics.cyCaption + m_sizeContent.cy};
+    SIZE size = {Sum(4LL * m_metrics.cxEdge, m_sizeContent.cx),
+                 Sum(2LL * m_metrics.cyEdge, m_metrics.cyCaption, m_sizeContent.cy)};
     if (m_bDocked && m_orientation == HORIZONTAL)
-        size.cy += m_metrics.cyEdge + 1;
+        size.cy = Sum(size.cy, m_metrics.cyEdge, 1);
     return size;
+}
+
+RECT FloatingRect(const POINT& ptTopLeft, const SIZE& sizeWindow) {
+    return Span(ptTopLeft.x, ptTopLeft.y, Sum(ptTopLeft.x, sizeWindow.cx),
+                Sum(ptTopLeft.y, sizeWindow.cy));
 }
 
 PaneStrip LayOutStrip(PaneOrientation orientation, const SIZE& sizeWindow, int cxEdge, int cyEdge) {
     PaneStrip strip;
     if (orientation == VERTICAL) {
-        const int nRight = sizeWindow.cx - 4 * cxEdge;
-        strip.rcStrip = {1, 0, nRight, kStripThickness};
-        strip.rcClose = {nRight - kStripThickness, 0, nRight, kStripThickness};
+        const int nRight = Sum(sizeWindow.cx, -4LL * cxEdge);
+        strip.rcStrip = Span(1, 0, nRight, kStripThickness);
+        strip.rcClose = Span(Sum(nRight, -kStripThickness), 0, nRight, kStripThickness);
         strip.rcUndock = Offset(strip.rcClose, -kButtonStep, 0);
         strip.rcOptions = Offset(strip.rcUndock, -kButtonStep, 0);
         strip.rcDisplayList = Offset(strip.rcOptions, -kButtonStep, 0);
@@ -63,13 +85,13 @@ PaneStrip LayOutStrip(PaneOrientation orientation, const SIZE& sizeWindow, int c
         strip.rcDown = Offset(strip.rcUp, kMoveButtonStep, 0);
         return strip;
     }
-    const int nBottom = sizeWindow.cy - 4 * cyEdge;
-    strip.rcStrip = {0, cyEdge, kStripThickness, nBottom};
-    strip.rcClose = {0, cyEdge, kStripThickness, cyEdge + kStripThickness};
+    const int nBottom = Sum(sizeWindow.cy, -4LL * cyEdge);
+    strip.rcStrip = Span(0, cyEdge, kStripThickness, nBottom);
+    strip.rcClose = Span(0, cyEdge, kStripThickness, Sum(cyEdge, kStripThickness));
     strip.rcUndock = Offset(strip.rcClose, 0, kButtonStep);
     strip.rcOptions = Offset(strip.rcUndock, 0, kButtonStep);
     strip.rcDisplayList = Offset(strip.rcOptions, 0, kButtonStep);
-    strip.rcUp = {0, nBottom - kMoveButtonLength, kStripThickness, nBottom};
+    strip.rcUp = Span(0, Sum(nBottom, -kMoveButtonLength), kStripThickness, nBottom);
     strip.rcDown = Offset(strip.rcUp, 0, -kMoveButtonStep);
     return strip;
 }
@@ -96,24 +118,25 @@ RECT DockedRect(int nEdge, const SIZE& size, const PaneMetrics& m, const PaneSli
     RECT rc;
     switch (nEdge) {
     case EDGE_LEFT:
-        rc = {0, 0, size.cx, m.cyScreen};
-        dx = m.cxEdge - size.cx + 1;
+        rc = Span(0, 0, size.cx, m.cyScreen);
+        dx = Sum(m.cxEdge, -(int64_t)size.cx, 1);
         break;
     case EDGE_TOP:
-        rc = {0, 0, m.cxScreen, size.cy};
-        dy = m.cyEdge - size.cy + 1;
+        rc = Span(0, 0, m.cxScreen, size.cy);
+        dy = Sum(m.cyEdge, -(int64_t)size.cy, 1);
         break;
     case EDGE_RIGHT:
-        rc = {m.cxScreen - size.cx, 0, m.cxScreen, m.cyScreen};
-        dx = size.cx - m.cxEdge - 1;
+        rc = Span(Sum(m.cxScreen, -(int64_t)size.cx), 0, m.cxScreen, m.cyScreen);
+        dx = Sum(size.cx, -(int64_t)m.cxEdge, -1);
         break;
     default:
-        rc = {0, m.cyScreen - size.cy, m.cxScreen, m.cyScreen};
-        dy = size.cy - m.cyEdge - 1;
+        rc = Span(0, Sum(m.cyScreen, -(int64_t)size.cy), m.cxScreen, m.cyScreen);
+        dy = Sum(size.cy, -(int64_t)m.cyEdge, -1);
         break;
     }
     if (slide.bSliding && slide.nDuration != 0) {
-        const double f = (double)slide.nClock / slide.nDuration;
+        // A clock past its duration goes no further than hidden.
+        const double f = std::clamp((double)slide.nClock / slide.nDuration, 0.0, 1.0);
         dx = (int)(dx * f);
         dy = (int)(dy * f);
     } else if (!slide.bHidden) {
@@ -141,7 +164,7 @@ BOOL ScrollDownIndex(int& nFirstVisible, int nCount) {
 }
 
 int ScrollIntoViewIndex(int nFirstVisible, int nIndex, int nCount, int nPerPage) {
-    if (nPerPage < 1 || (nFirstVisible <= nIndex && nIndex < nFirstVisible + nPerPage))
+    if (nPerPage < 1 || (nFirstVisible <= nIndex && nIndex - nFirstVisible < nPerPage))
         return nFirstVisible;
     const int nPages = nCount / nPerPage;
     const int nRemainder = nCount % nPerPage;

@@ -37,6 +37,9 @@ private:
     SIZE m_sizeContent = {0, 0};
 };
 
+// The window rectangle of a floating pane: it keeps its top-left corner.
+RECT FloatingRect(const POINT& ptTopLeft, const SIZE& sizeWindow);
+
 // The caption strip of a docked pane and its six buttons, client coordinates.
 struct PaneStrip {
     RECT rcStrip;

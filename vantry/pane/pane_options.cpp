@@ -13,10 +13,10 @@ std::array<SettingsValue, 15> ValuesOf(CPaneOptions& o) {
         {"Position", o.m_nPosition, 1}, // vertical
         {"Docked", o.m_bDocked, 0},
         {"Dock side", o.m_nDockSide, -1}, // none
-        {"Display size X", o.m_cxDisplay, 200},
-        {"Display size Y", o.m_cyDisplay, 100},
+        {"Display size X", o.m_cxDisplay, 200, kMinDisplayWidth, kMaxDisplayWidth},
+        {"Display size Y", o.m_cyDisplay, 100, kMinDisplayHeight, kMaxDisplayHeight},
         {"Auto-hide enabled", o.m_bAutoHide, 1},
-        {"Auto-hide timeout", o.m_nAutoHideTimeout, 3000},
+        {"Auto-hide timeout", o.m_nAutoHideTimeout, 3000, kMinAutoHideTimeout, kMaxAutoHideTimeout},
         {"First time", o.m_bFirstTime, 1},
         {"Keep lowest mark (value)", o.m_bKeepLowest[0], 0},
         {"Keep highest mark (value)", o.m_bKeepHighest[0], 0},

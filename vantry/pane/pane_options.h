@@ -8,6 +8,15 @@
 
 #include "vantry/pane/settings_store.h"
 
+// What a pane can use of a stored display size and auto-hide timeout; a
+// stored number outside is loaded as the nearest limit.
+const int32_t kMinDisplayWidth = 200;
+const int32_t kMaxDisplayWidth = 290;
+const int32_t kMinDisplayHeight = 100;
+const int32_t kMaxDisplayHeight = 190;
+const int32_t kMinAutoHideTimeout = 1000;
+const int32_t kMaxAutoHideTimeout = 60000;
+
 class VANTRY_API CPaneOptions {
 public:
     // Loads the record unless the name is empty (null keeps it empty).

@@ -1,11 +1,19 @@
 #include "vantry/pane/settings_values.h"
 
+#include <algorithm>
 #include <cstring>
 
 static_assert(sizeof(int32_t) == 4 && sizeof(COLORREF) == 4, "settings fields are 32 bits");
 
 SettingsValue::SettingsValue(const char* pszName, int32_t& nField, int32_t nDefault)
     : m_pszName(pszName), m_pField(&nField), m_nDefault((uint32_t)nDefault) {}
+
+SettingsValue::SettingsValue(const char* pszName, int32_t& nField, int32_t nDefault, int32_t nMin,
+                             int32_t nMax)
+    : SettingsValue(pszName, nField, nDefault) {
+    m_nMin = nMin;
+    m_nMax = nMax;
+}
 
 SettingsValue::SettingsValue(const char* pszName, COLORREF& crField, COLORREF crDefault)
     : m_pszName(pszName), m_pField(&crField), m_nDefault(crDefault) {}
@@ -18,6 +26,11 @@ uint32_t SettingsValue::Get() const {
 
 void SettingsValue::Set(uint32_t nValue) const {
     memcpy(m_pField, &nValue, sizeof nValue);
+}
+
+void SettingsValue::Load(uint32_t nValue) const {
+    // Without limits of its own the range is every number: taken as stored.
+    Set((uint32_t)std::clamp((int32_t)nValue, m_nMin, m_nMax));
 }
 
 void ResetSettingsValues(const SettingsValue* pValues, size_t nCount) {
@@ -46,7 +59,7 @@ void LoadValues(CSettingsStore& store, const char* pszPath, const SettingsValue*
     for (size_t i = 0; i < nCount; ++i) {
         uint32_t nValue;
         if (QueryNumber(store, pValues[i].Name(), nValue))
-            pValues[i].Set(nValue);
+            pValues[i].Load(nValue);
         else
             pValues[i].Reset();
     }

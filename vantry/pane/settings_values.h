@@ -15,17 +15,26 @@
 class SettingsValue {
 public:
     SettingsValue(const char* pszName, int32_t& nField, int32_t nDefault);
+    // A field that only some numbers suit: a stored number outside
+    // nMin..nMax is taken as the nearest of the two.
+    SettingsValue(const char* pszName, int32_t& nField, int32_t nDefault, int32_t nMin,
+                  int32_t nMax);
     SettingsValue(const char* pszName, COLORREF& crField, COLORREF crDefault);
 
     const char* Name() const { return m_pszName; }
     uint32_t Get() const;
-    void Set(uint32_t nValue) const;
+    // Takes a number read from the store, held to the field's limits.
+    void Load(uint32_t nValue) const;
     void Reset() const { Set(m_nDefault); }
 
 private:
+    void Set(uint32_t nValue) const;
+
     const char* m_pszName;
     void* m_pField; // 4 bytes, signed or not
     uint32_t m_nDefault;
+    int32_t m_nMin = INT32_MIN;
+    int32_t m_nMax = INT32_MAX;
 };
 
 // Gives every field its default.

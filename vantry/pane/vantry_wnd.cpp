@@ -188,11 +188,12 @@ void CVantryWnd::RecalcLayout() {
     CRect rc;
     if (m_bDocked) {
         rc = DockedRect(m_nDockEdge, sizeWindow, metrics, m_slide);
-        m_strip = LayOutStrip(m_nOrientation, rc.Size(), metrics.cxEdge, metrics.cyEdge);
+        // The strip needs only the window's extent across the edge, which
+        // is the layout's.
+        m_strip = LayOutStrip(m_nOrientation, sizeWindow, metrics.cxEdge, metrics.cyEdge);
     } else {
         GetWindowRect(&rc);
-        rc.right = rc.left + sizeWindow.cx;
-        rc.bottom = rc.top + sizeWindow.cy;
+        rc = FloatingRect(rc.TopLeft(), sizeWindow);
     }
     m_rcWindow = rc;
     MoveWindow(&rc, TRUE);

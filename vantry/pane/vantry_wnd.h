@@ -33,8 +33,8 @@ public:
 
     SIZE GetDisplaySize() const { return m_sizeDisplay; }
     void SetDisplaySize(int cx, int cy);
-    SIZE GetMinDisplaySize() const { return {200, 100}; }
-    SIZE GetMaxDisplaySize() const { return {290, 190}; }
+    SIZE GetMinDisplaySize() const { return {kMinDisplayWidth, kMinDisplayHeight}; }
+    SIZE GetMaxDisplaySize() const { return {kMaxDisplayWidth, kMaxDisplayHeight}; }
 
     CImageList* GetImageList() { return &m_imageList; }
     void FillDisplayList(CListCtrl& list);
