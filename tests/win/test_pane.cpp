@@ -286,6 +286,82 @@ TEST_F(PaneTest, SettingsOutOfRangeFromTheRegistry) {
     EXPECT_EQ(ChildRect(pSecond), CRect(1, 104, 201, 204));
 }
 
+// A value of the options record as it is stored, read past the record.
+DWORD StoredOption(const CString& strPaneKey, const char* pszName) {
+    const CString strKey = strPaneKey + "\\Default Options";
+    HKEY hKey = nullptr;
+    DWORD dwValue = 0, cbValue = sizeof dwValue;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, strKey, 0, KEY_READ, &hKey) == ERROR_SUCCESS) {
+        RegQueryValueExA(hKey, pszName, nullptr, nullptr, (BYTE*)&dwValue, &cbValue);
+        RegCloseKey(hKey);
+    }
+    return dwValue;
+}
+
+// Stored display sizes and timeouts that no pane could use: the pane takes
+// the nearest it can, its window holds its display, and docked to the top
+// it keeps a bar the mouse can reach and saves what it uses.
+TEST_F(PaneTest, StoredSizesThatNoPaneCouldUseGiveTheNearestItCan) {
+    FakeShell shell;
+    const struct Case {
+        uint32_t nStored; // display width and height, auto-hide timeout
+        BOOL bDockedTop;
+        CSize sizeDisplay;
+        int nTimeout;
+    } cases[] = {
+        {0x7FFFFFFF, FALSE, {290, 190}, 60000},  {0x80000000, FALSE, {200, 100}, 1000},
+        {(uint32_t)-5, FALSE, {200, 100}, 1000}, {0, FALSE, {200, 100}, 1000},
+        {0x7FFFFFFF, TRUE, {290, 190}, 60000},
+    };
+    const int cxScreen = GetSystemMetrics(SM_CXSCREEN);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.nStored << (c.bDockedTop ? " top" : ""));
+        CPaneOptions stored(m_strName);
+        stored.m_cxDisplay = stored.m_cyDisplay = stored.m_nAutoHideTimeout = (int32_t)c.nStored;
+        stored.m_bDocked = c.bDockedTop;
+        stored.m_nDockSide = ABE_TOP;
+        stored.Exchange(true);
+
+        CWnd*& pPane = NewPane(m_strName);
+        ASSERT_NE(pPane, nullptr);
+        CWnd* pDisplay = NewGraph(pPane);
+        ASSERT_NE(pDisplay, nullptr);
+        CVantryWnd* pVantry = Pane(pPane);
+        ASSERT_EQ(pVantry->IsDocked(), c.bDockedTop);
+        EXPECT_EQ(CSize(pVantry->GetDisplaySize()), c.sizeDisplay);
+        EXPECT_EQ(pVantry->GetAutoHideTimeout(), c.nTimeout);
+        SIZE size;
+        static_cast<CDisplayWnd*>(pDisplay)->GetDisplaySize(size);
+        EXPECT_EQ(CSize(size), c.sizeDisplay);
+
+        // A column under a caption floating; a row after the strip docked.
+        const CRect rcDisplay = ChildRect(pDisplay);
+        CRect rcClient;
+        pPane->GetClientRect(&rcClient);
+        EXPECT_EQ(rcDisplay.Width(), c.sizeDisplay.cx);
+        EXPECT_LE(rcDisplay.bottom, rcClient.bottom);
+        EXPECT_LE(rcDisplay.right, rcClient.right);
+        if (!c.bDockedTop) {
+            EXPECT_EQ(rcDisplay, CRect(1, 2, 1 + c.sizeDisplay.cx, 2 + c.sizeDisplay.cy));
+            EXPECT_EQ(WindowRect(pPane), CRect(100, 100, 108 + c.sizeDisplay.cx,
+                                               106 + m_cyCaption + c.sizeDisplay.cy));
+            pPane->DestroyWindow();
+            continue;
+        }
+        EXPECT_EQ(rcDisplay, CRect(12, 2, 12 + c.sizeDisplay.cx, c.sizeDisplay.cy));
+        EXPECT_EQ(WindowRect(pPane), CRect(0, 0, cxScreen, 7 + c.sizeDisplay.cy));
+        EXPECT_EQ(StoredOption(m_key.Path(), "Display size X"), (DWORD)c.sizeDisplay.cx);
+        EXPECT_EQ(StoredOption(m_key.Path(), "Display size Y"), (DWORD)c.sizeDisplay.cy);
+        EXPECT_EQ(StoredOption(m_key.Path(), "Auto-hide timeout"), (DWORD)c.nTimeout);
+        // Hidden, its frame's edge stays on screen for the mouse.
+        pVantry->m_slide.nDuration = 0;
+        pVantry->HideBar();
+        EXPECT_EQ(WindowRect(pPane), CRect(0, -4 - c.sizeDisplay.cy, cxScreen, 3));
+        EXPECT_EQ(pPane->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(cxScreen / 2, 1)), HTBORDER);
+        pPane->DestroyWindow();
+    }
+}
+
 TEST_F(PaneTest, FillsADisplayListWithLentImages) {
     CWnd*& pPane = NewPane(m_strName);
     ASSERT_NE(pPane, nullptr);

@@ -6,6 +6,7 @@
 
 #include <shlwapi.h>
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -192,16 +193,34 @@ TEST_F(DockingTest, RefusedEdgesLeaveThePaneFloatingWithTheEdgesOrientation) {
     CPaneOptions saved = Saved();
     EXPECT_EQ(saved.m_bDocked, 0);
     EXPECT_EQ(saved.m_nPosition, HORIZONTAL);
+}
 
-    // What is no edge never reaches the shell, which might take it.
-    shell.appBarCalls.clear();
-    for (int nEdge : {-1, 4, 7}) {
-        pPane->SendMessage(PWM_SET_VERTICAL);
-        Dock(pPane, nEdge);
-        EXPECT_FALSE(pPane->IsDocked()) << nEdge;
-        EXPECT_EQ(Saved().m_bDocked, 0) << nEdge;
+// What is no edge is no dock request, floating or docked: it never reaches
+// the shell (which might take it), and nothing turns, undocks, moves or is
+// saved.
+TEST_F(DockingTest, WhatIsNoEdgeChangesNothingAndSavesNothing) {
+    FakeShell shell;
+    CVantryWnd* pPane = NewShownPane();
+    ASSERT_TRUE(pPane);
+    for (BOOL bDocked : {FALSE, TRUE}) {
+        if (bDocked)
+            Dock(pPane, ABE_LEFT);
+        ASSERT_EQ(pPane->IsDocked(), bDocked);
+        ASSERT_EQ(pPane->GetOrientation(), VERTICAL); // not what a row's edge gives
+        const CRect rcWindow = WindowRect(pPane);
+        for (int nEdge : {7, 9, -1, 4, INT_MIN}) {
+            SCOPED_TRACE(testing::Message() << "edge " << nEdge << ", docked " << bDocked);
+            DeleteKey();
+            shell.appBarCalls.clear();
+            Dock(pPane, nEdge);
+            EXPECT_EQ(pPane->IsDocked(), bDocked);
+            EXPECT_EQ(pPane->GetDockEdge(), bDocked ? ABE_LEFT : -1);
+            EXPECT_EQ(pPane->GetOrientation(), VERTICAL);
+            EXPECT_EQ(WindowRect(pPane), rcWindow);
+            EXPECT_TRUE(shell.appBarCalls.empty());
+            EXPECT_FALSE(KeyExists());
+        }
     }
-    EXPECT_TRUE(shell.appBarCalls.empty());
 }
 
 TEST_F(DockingTest, ADockedPaneReopensDockedEvenAfterTheHostUndocksIt) {
@@ -230,7 +249,7 @@ TEST_F(DockingTest, ADockedPaneReopensDockedEvenAfterTheHostUndocksIt) {
     EXPECT_EQ(Pane(pNext)->GetDockEdge(), ABE_RIGHT);
 }
 
-TEST_F(DockingTest, AStoredSideThatIsNoEdgeOpensFloatingAndForgetsTheDock) {
+TEST_F(DockingTest, AStoredSideThatIsNoEdgeOpensFloatingAndSavesNothing) {
     FakeShell shell;
     CPaneOptions stored(m_strName);
     stored.m_bDocked = 1;
@@ -239,8 +258,12 @@ TEST_F(DockingTest, AStoredSideThatIsNoEdgeOpensFloatingAndForgetsTheDock) {
     CWnd*& pPane = NewPane(m_strName);
     ASSERT_TRUE(pPane);
     EXPECT_FALSE(Pane(pPane)->IsDocked());
+    EXPECT_EQ(Pane(pPane)->GetOrientation(), VERTICAL);
     EXPECT_TRUE(shell.appBarCalls.empty());
-    EXPECT_EQ(Saved().m_bDocked, 0);
+    // A save would have written the pane's state: floating.
+    const CPaneOptions saved = Saved();
+    EXPECT_EQ(saved.m_bDocked, 1);
+    EXPECT_EQ(saved.m_nDockSide, 9);
 }
 
 TEST_F(DockingTest, AutoHideSlidesAwayInTenStepsAndTheSliverBringsItBack) {
@@ -325,6 +348,25 @@ TEST_F(DockingTest, FocusAndAutoHideOffKeepThePaneOnScreen) {
     EXPECT_FALSE(pPane->m_slide.bHidden);
     EXPECT_EQ(WindowRect(pPane), CRect(0, 0, 1024, 107));
     other.DestroyWindow();
+}
+
+TEST_F(DockingTest, KeyboardFocusStopsTheRunningAutoHideCheck) {
+    FakeShell shell;
+    CVantryWnd* pPane = NewShownPane();
+    ASSERT_TRUE(pPane);
+    pPane->SetAutoHideTimeout(50);
+    SetCursorPos(500, 700); // over the bar-to-be, so that no check hides it yet
+    Dock(pPane, ABE_BOTTOM);
+    ASSERT_NE(pPane->m_nAutoHideTimer, 0u);
+
+    ::SetActiveWindow(pPane->m_hWnd);
+    ::SetFocus(pPane->m_hWnd);
+    ASSERT_EQ(::GetFocus(), pPane->m_hWnd);
+    EXPECT_EQ(pPane->m_nAutoHideTimer, 0u);
+    SetCursorPos(500, 300);
+    PumpFor(200);
+    EXPECT_FALSE(pPane->m_slide.bHidden || pPane->m_slide.bSliding);
+    EXPECT_EQ(WindowRect(pPane), CRect(0, 661, 1024, 768));
 }
 
 TEST_F(DockingTest, UndockingAHiddenPaneShowsItFloatingAtTheBarsCorner) {
