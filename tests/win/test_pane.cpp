@@ -428,8 +428,12 @@ TEST_F(PaneTest, PayloadsStillQueuedWhenTheWindowGoesAreFreed) {
         SCOPED_TRACE(create == m_createDisplay ? "plain display" : "graph display");
         CWnd*& pDisplay = Register(create(pPane));
         ASSERT_NE(pDisplay, nullptr);
+        // Only the going window's posts leave the queue.
+        const char* pszName = create == m_createDisplay ? "after plain" : "after graph";
+        PostString(*pKept, PWM_SET_TOP_NAME, pszName);
         queueAndDestroy({pDisplay}, [&] { EXPECT_EQ(m_deleteGraphDisplay(pPane, pDisplay), 1); });
         EXPECT_EQ(pDisplay, nullptr);
+        EXPECT_STREQ(static_cast<CDisplayWnd*>(pKept)->GetTopName(), pszName);
     }
     SCOPED_TRACE("pane");
     queueAndDestroy({pPane, pKept}, [&] { pPane->DestroyWindow(); });
