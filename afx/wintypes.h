@@ -19,6 +19,7 @@ typedef char CHAR;
 typedef DWORD COLORREF;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t INT_PTR;
+typedef INT_PTR LPARAM;
 typedef const char* LPCSTR;
 typedef char* LPSTR;
 typedef const char* LPCTSTR;

@@ -4,9 +4,11 @@
 #include <cfloat>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vantry/display/graph_model.h"
@@ -269,6 +271,52 @@ TEST(GraphState, SettersRepaintOnlyOnChange) {
     EXPECT_STREQ(graph.GetUnit(), "bytes");
 }
 
+// A host calls these with modes of its own; one outside 0..2 would index the
+// per-mode arrays past their ends and overwrite the members beside them.
+TEST(GraphState, ModesOutsideTheRangeChangeNothing) {
+    TestGraph graph;
+    for (int m = 0; m < DISPLAY_MODE_COUNT; ++m) { // every entry off its initial value
+        graph.SetAutoScale(m, FALSE);
+        graph.SetManualRange(m, m + 1, m + 10);
+        graph.SetKeepMarks(m, TRUE, TRUE);
+        graph.SetAlarmFlags(m, TRUE, TRUE);
+        graph.SetLowAlarm(m, m + 2);
+        graph.SetHighAlarm(m, m + 8);
+    }
+    graph.SetMode(DELTA);
+    graph.nRepaints = 0;
+    graph.m_bRangeDirty = FALSE;
+    std::vector<unsigned char> before(sizeof graph);
+    memcpy(before.data(), static_cast<void*>(&graph), sizeof graph);
+
+    for (int nMode : {3, -1}) {
+        const std::pair<const char*, std::function<void()>> calls[] = {
+            {"SetMode", [&] { graph.SetMode(nMode); }},
+            {"SetAutoScale", [&] { graph.SetAutoScale(nMode, TRUE); }},
+            {"SetManualRange", [&] { graph.SetManualRange(nMode, 0, 1); }},
+            {"SetKeepMarks", [&] { graph.SetKeepMarks(nMode, FALSE, FALSE); }},
+            {"SetLowAlarm", [&] { graph.SetLowAlarm(nMode, 50); }},
+            {"SetHighAlarm", [&] { graph.SetHighAlarm(nMode, 60); }},
+            {"SetAlarmFlags", [&] { graph.SetAlarmFlags(nMode, FALSE, FALSE); }},
+        };
+        for (const auto& call : calls) {
+            call.second();
+            EXPECT_EQ(graph.GetMode(), DELTA) << call.first << " " << nMode;
+            EXPECT_EQ(graph.GetRangeLow(VALUE), 1.0) << call.first << " " << nMode;
+            EXPECT_EQ(graph.GetHighAlarm(SPEED), 10.0) << call.first << " " << nMode;
+            EXPECT_EQ(memcmp(before.data(), static_cast<void*>(&graph), sizeof graph), 0)
+                << call.first << " " << nMode << " changed the model";
+        }
+        EXPECT_FALSE(graph.IsAutoScale(nMode));
+        EXPECT_FALSE(graph.GetKeepLowest(nMode) || graph.GetKeepHighest(nMode));
+        EXPECT_FALSE(graph.IsLowAlarmOn(nMode) || graph.IsHighAlarmOn(nMode));
+        EXPECT_EQ(graph.GetRangeLow(nMode), 0.0);
+        EXPECT_EQ(graph.GetRangeHigh(nMode), 0.0);
+        EXPECT_EQ(graph.GetLowAlarm(nMode), 0.0);
+        EXPECT_EQ(graph.GetHighAlarm(nMode), 0.0);
+    }
+}
+
 TEST(GraphState, AlarmMarksShownOnlyStrictlyInsideTheRange) {
     struct Case {
         BOOL bLowOn, bHighOn;
@@ -520,6 +568,39 @@ TEST_F(GraphTip, NoStatisticsOnceTheSamplesAreGone) {
     m_graph.AddValue(1);
     m_graph.AddValue(2);
     EXPECT_EQ(m_graph.TipText(nullptr), nullptr); // until a picture finds a segment
+}
+
+// Each payload message with a block of the kind its receiver expects: one
+// freed the wrong way, or not at all, fails under the sanitizers.
+TEST(PayloadRelease, EachPayloadMessageFreesItsBlockAndNothingElse) {
+    const std::pair<UINT, std::function<LPARAM()>> payloads[] = {
+        {PWM_ADD_VALUE, [] { return (LPARAM) new double(1); }},
+        {PWM_ADD_SAMPLES,
+         [] {
+             return (LPARAM)MakeBatch({Entry{1, 2}, std::nullopt});
+         }},
+        {PWM_SET_SAMPLES,
+         [] {
+             return (LPARAM)MakeBatch({Entry{1, 2}});
+         }},
+        {PWM_SET_TOP_NAME, [] { return (LPARAM)strdup("top"); }},
+        {PWM_SET_BOTTOM_NAME, [] { return (LPARAM)strdup("bottom"); }},
+        {PWM_SET_UNIT, [] { return (LPARAM)strdup("unit"); }},
+    };
+    ASSERT_EQ(std::size(PAYLOAD_MESSAGES), std::size(payloads));
+    for (const auto& payload : payloads) {
+        EXPECT_NE(
+            std::find(std::begin(PAYLOAD_MESSAGES), std::end(PAYLOAD_MESSAGES), payload.first),
+            std::end(PAYLOAD_MESSAGES))
+            << payload.first;
+        FreePayload(payload.first, payload.second());
+        FreePayload(payload.first, 0);
+    }
+    // The other messages carry no block: their lParam is left alone.
+    int nNotABlock = 0;
+    for (UINT message :
+         {PWM_SET_BACKREF, PWM_CLEAR_SAMPLES, PWM_ENABLE_HIGHLIGHT, PWM_DOCK, PWM_SHOW_DISPLAY})
+        FreePayload(message, (LPARAM)&nNotABlock);
 }
 
 TEST(SampleBatchRelease, FreesEntriesBufferAndObjectAlsoWhenEmpty) {

@@ -164,6 +164,17 @@ TEST_F(GraphDisplayTest, PayloadsAreUsedAndFreedByTheDisplay) {
     EXPECT_FALSE(m_pDisplay->m_bHighlightEnabled);
 }
 
+// Null entries append nothing, but the batch has entries: the old series goes.
+TEST_F(GraphDisplayTest, SetSamplesWithOnlyNullEntriesEmptiesTheSeries) {
+    Feed({1, 2, 3});
+    SampleBatch* pBatch = new SampleBatch;
+    pBatch->Add(nullptr);
+    pBatch->Add(nullptr);
+    ASSERT_TRUE(m_pDisplay->PostMessage(PWM_SET_SAMPLES, 0, (LPARAM)pBatch));
+    PumpUntilIdle();
+    EXPECT_EQ(m_pDisplay->GetSampleCount(), 0);
+}
+
 TEST_F(GraphDisplayTest, DestructionClearsTheHostsVariableOnlyWhileItPointsThere) {
     CWnd* pHostVariable = m_pDisplay;
     PostMessageA(m_pDisplay->m_hWnd, PWM_SET_BACKREF, 0, (LPARAM)&pHostVariable);
@@ -636,19 +647,23 @@ TEST_F(GraphHoverTest, MouseMovesRepaintOverTheGraphOrAHighlight) {
     }
 }
 
+// Each click starts from a mode that a click on a wrong button, or on none,
+// would leave different from the one expected.
 TEST_F(GraphHoverTest, ClickOnAModeButtonSwitchesTheMode) {
     const CGraphDisplayWnd& d = *m_pDisplay;
     struct Case {
         POINT pt;
+        int nFrom;
         int nMode;
     } cases[] = {
-        {{d.m_rcDeltaButton.left, d.m_rcDeltaButton.top}, DELTA},
-        {{d.m_rcDeltaButton.right, d.m_rcDeltaButton.top}, DELTA}, // between D and S
-        {{d.m_rcSpeedButton.right - 1, d.m_rcSpeedButton.bottom - 1}, SPEED},
-        {{d.m_rcValueButton.left + 4, d.m_rcValueButton.top + 4}, VALUE},
-        {{d.m_rcValueButton.left + 4, d.m_rcValueButton.top - 1}, VALUE}, // above V
+        {{d.m_rcDeltaButton.left, d.m_rcDeltaButton.top}, VALUE, DELTA},
+        {{d.m_rcDeltaButton.right, d.m_rcDeltaButton.top}, VALUE, VALUE}, // between D and S
+        {{d.m_rcSpeedButton.right - 1, d.m_rcSpeedButton.bottom - 1}, DELTA, SPEED},
+        {{d.m_rcValueButton.left + 4, d.m_rcValueButton.top + 4}, SPEED, VALUE},
+        {{d.m_rcValueButton.left + 4, d.m_rcValueButton.top - 1}, SPEED, SPEED}, // above V
     };
     for (const Case& c : cases) {
+        m_pDisplay->SetMode(c.nFrom);
         m_pDisplay->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(c.pt.x, c.pt.y));
         PumpUntilIdle();
         EXPECT_EQ(m_pDisplay->GetMode(), c.nMode) << c.pt.x << "," << c.pt.y;

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -424,6 +427,140 @@ TEST_F(PaneTest, GlyphsAndImagesComeFromTheLibrary) {
     int cx = 0, cy = 0;
     ASSERT_TRUE(ImageList_GetIconSize(pane.m_imageList.m_hImageList, &cx, &cy));
     EXPECT_EQ(CSize(cx, cy), CSize(16, 16));
+}
+
+// Batches whose deletions are counted, so that "freed once" shows.
+int g_nBatchesDeleted;
+struct CountedBatch : SampleBatch {
+    ~CountedBatch() override { ++g_nBatchesDeleted; }
+};
+
+// One block of each payload kind, two of them batches, and the null blocks
+// that are ignored.
+void PostEveryPayload(HWND hWnd) {
+    for (UINT message : {PWM_ADD_SAMPLES, PWM_SET_SAMPLES}) {
+        SampleBatch* pBatch = new CountedBatch;
+        pBatch->Add(new BatchEntry{7, 100});
+        pBatch->Add(nullptr);
+        ASSERT_TRUE(PostMessageA(hWnd, message, 0, (LPARAM)pBatch));
+    }
+    ASSERT_TRUE(PostDouble(hWnd, PWM_ADD_VALUE, 5.0));
+    ASSERT_TRUE(PostString(hWnd, PWM_SET_TOP_NAME, "eth0"));
+    ASSERT_TRUE(PostString(hWnd, PWM_SET_BOTTOM_NAME, "in"));
+    ASSERT_TRUE(PostString(hWnd, PWM_SET_UNIT, "bytes"));
+    for (UINT message : {PWM_ADD_SAMPLES, PWM_SET_SAMPLES, PWM_ADD_VALUE, PWM_SET_TOP_NAME,
+                         PWM_SET_BOTTOM_NAME, PWM_SET_UNIT})
+        ASSERT_TRUE(PostMessageA(hWnd, message, 0, 0));
+}
+
+// A plain display acts only on its captions and the pane on none of these;
+// both free every block all the same, and each once.
+TEST_F(PaneTest, PayloadsAWindowDoesNotActOnAreFreedOnce) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    CWnd* pPlain = Register(m_createDisplay(pPane));
+    ASSERT_NE(pPlain, nullptr);
+    for (CWnd* pWnd : {pPane, pPlain})
+        PostEveryPayload(*pWnd); // first use of what stays allocated
+    PumpUntilIdle();
+    const size_t nBefore = CrtHeapBytesInUse();
+    g_nBatchesDeleted = 0;
+    for (int i = 0; i < 100; ++i) {
+        for (CWnd* pWnd : {pPane, pPlain})
+            PostEveryPayload(*pWnd);
+        PumpUntilIdle();
+    }
+    EXPECT_EQ(g_nBatchesDeleted, 100 * 2 * 2);
+    // Each round holds some 250 bytes of blocks.
+    EXPECT_LE(CrtHeapBytesInUse(), nBefore + 512);
+    auto* pDisplay = static_cast<CDisplayWnd*>(pPlain);
+    EXPECT_STREQ(pDisplay->GetTopName(), "eth0");
+    EXPECT_STREQ(pDisplay->GetBottomName(), "in");
+}
+
+// Posts still waiting when their window is destroyed would go with the
+// queue entries; the window frees them first.
+TEST_F(PaneTest, PayloadsStillQueuedWhenTheWindowGoesAreFreed) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    CWnd*& pKept = NewGraph(pPane); // keeps the pane when the others go
+    ASSERT_NE(pKept, nullptr);
+    auto queueAndDestroy = [&](std::initializer_list<CWnd*> targets,
+                               const std::function<void()>& destroy) {
+        g_nBatchesDeleted = 0;
+        const size_t nBefore = CrtHeapBytesInUse();
+        for (int i = 0; i < 250; ++i)
+            for (CWnd* pWnd : targets)
+                PostEveryPayload(*pWnd);
+        destroy();
+        PumpUntilIdle();
+        EXPECT_EQ(g_nBatchesDeleted, 500 * (int)targets.size());
+        EXPECT_LE(CrtHeapBytesInUse(), nBefore + 512);
+    };
+    PostEveryPayload(*pKept); // first use of what stays allocated
+    PumpUntilIdle();
+
+    for (CWnd* (*create)(CWnd*) : {m_createGraphDisplay, m_createDisplay}) {
+        SCOPED_TRACE(create == m_createDisplay ? "plain display" : "graph display");
+        CWnd*& pDisplay = Register(create(pPane));
+        ASSERT_NE(pDisplay, nullptr);
+        // Only the going window's posts leave the queue.
+        const char* pszName = create == m_createDisplay ? "after plain" : "after graph";
+        PostString(*pKept, PWM_SET_TOP_NAME, pszName);
+        queueAndDestroy({pDisplay}, [&] { EXPECT_EQ(m_deleteGraphDisplay(pPane, pDisplay), 1); });
+        EXPECT_EQ(pDisplay, nullptr);
+        EXPECT_STREQ(static_cast<CDisplayWnd*>(pKept)->GetTopName(), pszName);
+    }
+    SCOPED_TRACE("pane");
+    queueAndDestroy({pPane, pKept}, [&] { pPane->DestroyWindow(); });
+    EXPECT_EQ(pPane, nullptr);
+    EXPECT_EQ(pKept, nullptr);
+}
+
+// The captions in the label colour in bands of their own height at the top
+// and the bottom; without names the display is all background.
+TEST_F(PaneTest, APlainDisplayPaintsItsCaptions) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    auto* pDisplay = static_cast<CDisplayWnd*>(Register(m_createDisplay(pPane)));
+    ASSERT_NE(pDisplay, nullptr);
+    const COLORREF BACKGROUND = 0x101010, LABEL = 0x00FF00, LABEL_BK = 0x202020;
+    pDisplay->SetColors({BACKGROUND, LABEL, LABEL_BK, 0x00C000, 0xFFFFFF, 0x0000FF, 0x808080});
+    pDisplay->ApplyColors();
+    pPane->ShowWindow(SW_SHOWNOACTIVATE);
+    PostString(*pDisplay, PWM_SET_TOP_NAME, "eth0");
+    PostString(*pDisplay, PWM_SET_BOTTOM_NAME, "in");
+    PumpUntilIdle();
+    Image image = CaptureClient(*pDisplay);
+    ASSERT_GT(image.cy, 60);
+    const int yTopBand = pDisplay->m_rcContent.top - 1; // the band and one row
+    const int yBottomBand = pDisplay->m_rcContent.bottom + 1;
+    EXPECT_GE(yTopBand, 8);
+    EXPECT_EQ(image.cy - yBottomBand, yTopBand);
+    int nTop = 0, nBottom = 0, nBetween = 0, xMin = image.cx, xMax = -1;
+    for (int y = 0; y < image.cy; ++y) {
+        for (int x = 0; x < image.cx; ++x) {
+            if (image.At(x, y) != LABEL)
+                continue;
+            (y < yTopBand ? nTop : y >= yBottomBand ? nBottom : nBetween)++;
+            if (y < yTopBand) {
+                xMin = std::min(xMin, x);
+                xMax = std::max(xMax, x);
+            }
+        }
+    }
+    EXPECT_GT(nTop, 10);
+    EXPECT_GT(nBottom, 5);
+    EXPECT_EQ(nBetween, 0);
+    EXPECT_LE(std::abs(xMin - (image.cx - 1 - xMax)), 3) << "top name centred";
+    EXPECT_GT(image.Count(LABEL_BK), 0); // the texts' cells
+
+    PostString(*pDisplay, PWM_SET_TOP_NAME, "");
+    PostString(*pDisplay, PWM_SET_BOTTOM_NAME, "");
+    PumpUntilIdle();
+    image = CaptureClient(*pDisplay);
+    EXPECT_EQ(image.Count(BACKGROUND), image.cx * image.cy);
+    EXPECT_EQ(pDisplay->m_rcContent.bottom - pDisplay->m_rcContent.top, image.cy);
 }
 
 TEST_F(PaneTest, APaneLeavesNothingBehind) {

@@ -1,9 +1,15 @@
 #include "vantry/display/display_wnd.h"
 
 #include "vantry/pane/vantry_wnd.h"
+#include "vantry/display/payload_queue.h"
 #include "vantry/display/payloads.h"
 
 IMPLEMENT_DYNAMIC(CDisplayWnd, CWnd)
+
+template <UINT nMessage> LRESULT CDisplayWnd::OnUnusedPayloadMsg(WPARAM, LPARAM lParam) {
+    FreePayload(nMessage, lParam);
+    return 0;
+}
 
 BEGIN_MESSAGE_MAP(CDisplayWnd, CWnd)
 ON_WM_CREATE()
@@ -15,6 +21,10 @@ ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeaveMsg)
 ON_MESSAGE(PWM_SET_TOP_NAME, OnSetTopNameMsg)
 ON_MESSAGE(PWM_SET_BOTTOM_NAME, OnSetBottomNameMsg)
 ON_MESSAGE(PWM_SET_BACKREF, OnSetBackRefMsg)
+ON_MESSAGE(PWM_ADD_VALUE, OnUnusedPayloadMsg<PWM_ADD_VALUE>)
+ON_MESSAGE(PWM_ADD_SAMPLES, OnUnusedPayloadMsg<PWM_ADD_SAMPLES>)
+ON_MESSAGE(PWM_SET_SAMPLES, OnUnusedPayloadMsg<PWM_SET_SAMPLES>)
+ON_MESSAGE(PWM_SET_UNIT, OnUnusedPayloadMsg<PWM_SET_UNIT>)
 END_MESSAGE_MAP()
 
 CDisplayWnd::CDisplayWnd(CWnd* pParent) : m_pParent(pParent) {
@@ -155,6 +165,7 @@ void CDisplayWnd::OnDestroy() {
     if (CVantryWnd* pPane = GetPane())
         pPane->ForgetDisplay(this);
     OnDestroying();
+    FreeQueuedPayloads(m_hWnd);
     Default();
 }
 
@@ -184,13 +195,12 @@ LRESULT CDisplayWnd::OnMouseLeaveMsg(WPARAM, LPARAM) {
 }
 
 LRESULT CDisplayWnd::OnSetTopNameMsg(WPARAM, LPARAM lParam) {
-    UseStringPayload(reinterpret_cast<char*>(lParam), [this](const char* psz) { SetTopName(psz); });
+    UsePayload<char>(PWM_SET_TOP_NAME, lParam, [this](const char* psz) { SetTopName(psz); });
     return 0;
 }
 
 LRESULT CDisplayWnd::OnSetBottomNameMsg(WPARAM, LPARAM lParam) {
-    UseStringPayload(reinterpret_cast<char*>(lParam),
-                     [this](const char* psz) { SetBottomName(psz); });
+    UsePayload<char>(PWM_SET_BOTTOM_NAME, lParam, [this](const char* psz) { SetBottomName(psz); });
     return 0;
 }
 

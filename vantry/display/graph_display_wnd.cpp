@@ -61,11 +61,7 @@ void CGraphDisplayWnd::RequestRepaint() {
 }
 
 LRESULT CGraphDisplayWnd::OnAddValueMsg(WPARAM, LPARAM lParam) {
-    double* pValue = reinterpret_cast<double*>(lParam);
-    if (pValue) {
-        AddValue(*pValue);
-        delete pValue;
-    }
+    UsePayload<double>(PWM_ADD_VALUE, lParam, [this](const double* pValue) { AddValue(*pValue); });
     return 0;
 }
 
@@ -75,16 +71,14 @@ LRESULT CGraphDisplayWnd::OnClearSamplesMsg(WPARAM, LPARAM) {
 }
 
 LRESULT CGraphDisplayWnd::OnAddSamplesMsg(WPARAM, LPARAM lParam) {
-    SampleBatch* pBatch = reinterpret_cast<SampleBatch*>(lParam);
-    AddSamples(pBatch);
-    DeleteSampleBatch(pBatch);
+    UsePayload<SampleBatch>(PWM_ADD_SAMPLES, lParam,
+                            [this](const SampleBatch* pBatch) { AddSamples(pBatch); });
     return 0;
 }
 
 LRESULT CGraphDisplayWnd::OnSetSamplesMsg(WPARAM, LPARAM lParam) {
-    SampleBatch* pBatch = reinterpret_cast<SampleBatch*>(lParam);
-    ReplaceSamples(pBatch);
-    DeleteSampleBatch(pBatch);
+    UsePayload<SampleBatch>(PWM_SET_SAMPLES, lParam,
+                            [this](const SampleBatch* pBatch) { ReplaceSamples(pBatch); });
     return 0;
 }
 
@@ -95,6 +89,6 @@ LRESULT CGraphDisplayWnd::OnEnableHighlightMsg(WPARAM, LPARAM lParam) {
 }
 
 LRESULT CGraphDisplayWnd::OnSetUnitMsg(WPARAM, LPARAM lParam) {
-    UseStringPayload(reinterpret_cast<char*>(lParam), [this](const char* psz) { SetUnit(psz); });
+    UsePayload<char>(PWM_SET_UNIT, lParam, [this](const char* psz) { SetUnit(psz); });
     return 0;
 }

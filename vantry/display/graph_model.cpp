@@ -148,7 +148,7 @@ void CGraphModel::WidenFlatRange() {
 }
 
 void CGraphModel::SetMode(int nMode) {
-    if (nMode == m_nMode)
+    if (!IsDisplayMode(nMode) || nMode == m_nMode)
         return;
     m_nMode = nMode;
     m_bRangeDirty = TRUE;
@@ -164,7 +164,7 @@ void CGraphModel::SetXScale(int nXScale) {
 }
 
 void CGraphModel::SetAutoScale(int nMode, BOOL bOn) {
-    if (bOn == m_bAutoScale[nMode])
+    if (!IsDisplayMode(nMode) || bOn == m_bAutoScale[nMode])
         return;
     m_bAutoScale[nMode] = bOn;
     if (bOn) {
@@ -174,7 +174,7 @@ void CGraphModel::SetAutoScale(int nMode, BOOL bOn) {
 }
 
 void CGraphModel::SetManualRange(int nMode, double dLow, double dHigh) {
-    if (m_bAutoScale[nMode])
+    if (!IsDisplayMode(nMode) || m_bAutoScale[nMode])
         return;
     if (dLow == m_dRangeLow[nMode] && dHigh == m_dRangeHigh[nMode])
         return;
@@ -187,6 +187,8 @@ void CGraphModel::SetManualRange(int nMode, double dLow, double dHigh) {
 }
 
 void CGraphModel::SetKeepMarks(int nMode, BOOL bKeepLowest, BOOL bKeepHighest) {
+    if (!IsDisplayMode(nMode))
+        return;
     if (bKeepLowest == m_bKeepLowest[nMode] && bKeepHighest == m_bKeepHighest[nMode])
         return;
     m_bKeepLowest[nMode] = bKeepLowest;
@@ -196,18 +198,24 @@ void CGraphModel::SetKeepMarks(int nMode, BOOL bKeepLowest, BOOL bKeepHighest) {
 }
 
 void CGraphModel::SetLowAlarm(int nMode, double dValue) {
+    if (!IsDisplayMode(nMode))
+        return;
     m_dLowAlarm[nMode] = dValue;
     if (m_bLowAlarm[nMode])
         RequestRepaint();
 }
 
 void CGraphModel::SetHighAlarm(int nMode, double dValue) {
+    if (!IsDisplayMode(nMode))
+        return;
     m_dHighAlarm[nMode] = dValue;
     if (m_bHighAlarm[nMode])
         RequestRepaint();
 }
 
 void CGraphModel::SetAlarmFlags(int nMode, BOOL bLowOn, BOOL bHighOn) {
+    if (!IsDisplayMode(nMode))
+        return;
     bool bChanged = false;
     if (bLowOn != m_bLowAlarm[nMode]) {
         m_bLowAlarm[nMode] = bLowOn;

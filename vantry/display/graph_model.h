@@ -15,6 +15,10 @@
 enum DisplayMode { VALUE = 0, DELTA = 1, SPEED = 2 };
 const int DISPLAY_MODE_COUNT = 3;
 
+inline bool IsDisplayMode(int nMode) {
+    return nMode >= 0 && nMode < DISPLAY_MODE_COUNT;
+}
+
 // What the statistics of one plotted segment report.
 struct SegmentStats {
     int32_t nStartTime;
@@ -48,26 +52,28 @@ public:
     void RecomputeRange();
     void WidenFlatRange();
 
+    // Operations on a mode outside 0..2 do nothing, and the accessors answer
+    // 0 for it: hosts call these, and the mode indexes the per-mode arrays.
     void SetMode(int nMode);
     int GetMode() const { return m_nMode; }
     // Values below 1 are refused: the layout divides by the scale.
     void SetXScale(int nXScale);
     int GetXScale() const { return m_nXScale; }
     void SetAutoScale(int nMode, BOOL bOn);
-    BOOL IsAutoScale(int nMode) const { return m_bAutoScale[nMode]; }
+    BOOL IsAutoScale(int nMode) const { return OfMode(m_bAutoScale, nMode); }
     void SetManualRange(int nMode, double dLow, double dHigh);
-    double GetRangeLow(int nMode) const { return m_dRangeLow[nMode]; }
-    double GetRangeHigh(int nMode) const { return m_dRangeHigh[nMode]; }
+    double GetRangeLow(int nMode) const { return OfMode(m_dRangeLow, nMode); }
+    double GetRangeHigh(int nMode) const { return OfMode(m_dRangeHigh, nMode); }
     void SetKeepMarks(int nMode, BOOL bKeepLowest, BOOL bKeepHighest);
-    BOOL GetKeepLowest(int nMode) const { return m_bKeepLowest[nMode]; }
-    BOOL GetKeepHighest(int nMode) const { return m_bKeepHighest[nMode]; }
+    BOOL GetKeepLowest(int nMode) const { return OfMode(m_bKeepLowest, nMode); }
+    BOOL GetKeepHighest(int nMode) const { return OfMode(m_bKeepHighest, nMode); }
     void SetLowAlarm(int nMode, double dValue);
     void SetHighAlarm(int nMode, double dValue);
     void SetAlarmFlags(int nMode, BOOL bLowOn, BOOL bHighOn);
-    double GetLowAlarm(int nMode) const { return m_dLowAlarm[nMode]; }
-    double GetHighAlarm(int nMode) const { return m_dHighAlarm[nMode]; }
-    BOOL IsLowAlarmOn(int nMode) const { return m_bLowAlarm[nMode]; }
-    BOOL IsHighAlarmOn(int nMode) const { return m_bHighAlarm[nMode]; }
+    double GetLowAlarm(int nMode) const { return OfMode(m_dLowAlarm, nMode); }
+    double GetHighAlarm(int nMode) const { return OfMode(m_dHighAlarm, nMode); }
+    BOOL IsLowAlarmOn(int nMode) const { return OfMode(m_bLowAlarm, nMode); }
+    BOOL IsHighAlarmOn(int nMode) const { return OfMode(m_bHighAlarm, nMode); }
     int GetDecimals() const { return m_nDecimals; }
     void SetUnit(const char* pszUnit);
     const char* GetUnit() const { return m_strUnit; }
@@ -156,6 +162,9 @@ protected:
     virtual int32_t CurrentTime() const;
 
 private:
+    template <class T> static T OfMode(const T (&values)[DISPLAY_MODE_COUNT], int nMode) {
+        return IsDisplayMode(nMode) ? values[nMode] : T();
+    }
     double ModeValue(const Sample& sample) const;
     bool Append(double dValue, int32_t nTime, const Sample* pPrevious);
     void DeleteSamples();

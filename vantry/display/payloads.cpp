@@ -1,5 +1,26 @@
 #include "vantry/display/payloads.h"
 
+#include <cstdlib>
+
+void FreePayload(UINT message, LPARAM lParam) {
+    switch (message) {
+    case PWM_ADD_VALUE:
+        delete reinterpret_cast<double*>(lParam);
+        break;
+    case PWM_ADD_SAMPLES:
+    case PWM_SET_SAMPLES:
+        DeleteSampleBatch(reinterpret_cast<SampleBatch*>(lParam));
+        break;
+    case PWM_SET_TOP_NAME:
+    case PWM_SET_BOTTOM_NAME:
+    case PWM_SET_UNIT:
+        free(reinterpret_cast<char*>(lParam));
+        break;
+    default:
+        break;
+    }
+}
+
 void DeleteSampleBatch(SampleBatch* pBatch) {
     if (!pBatch)
         return;

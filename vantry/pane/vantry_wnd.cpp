@@ -3,6 +3,8 @@
 #include <vantry.h>
 
 #include "vantry/display/display_wnd.h"
+#include "vantry/display/payload_queue.h"
+#include "vantry/display/payloads.h"
 #include "vantry/display/vantry_dll.h"
 #include "vantry/res/resource.h"
 
@@ -11,6 +13,11 @@
 #include <initializer_list>
 
 IMPLEMENT_DYNAMIC(CVantryWnd, CWnd)
+
+template <UINT nMessage> LRESULT CVantryWnd::OnUnusedPayloadMsg(WPARAM, LPARAM lParam) {
+    FreePayload(nMessage, lParam);
+    return 0;
+}
 
 BEGIN_MESSAGE_MAP(CVantryWnd, CWnd)
 ON_WM_CREATE()
@@ -27,6 +34,12 @@ ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_NCMOUSEMOVE()
+ON_MESSAGE(PWM_ADD_VALUE, OnUnusedPayloadMsg<PWM_ADD_VALUE>)
+ON_MESSAGE(PWM_ADD_SAMPLES, OnUnusedPayloadMsg<PWM_ADD_SAMPLES>)
+ON_MESSAGE(PWM_SET_SAMPLES, OnUnusedPayloadMsg<PWM_SET_SAMPLES>)
+ON_MESSAGE(PWM_SET_TOP_NAME, OnUnusedPayloadMsg<PWM_SET_TOP_NAME>)
+ON_MESSAGE(PWM_SET_BOTTOM_NAME, OnUnusedPayloadMsg<PWM_SET_BOTTOM_NAME>)
+ON_MESSAGE(PWM_SET_UNIT, OnUnusedPayloadMsg<PWM_SET_UNIT>)
 END_MESSAGE_MAP()
 
 namespace {
@@ -275,6 +288,7 @@ void CVantryWnd::OnDestroy() {
         ::DestroyWindow(m_hToolTip);
         m_hToolTip = nullptr;
     }
+    FreeQueuedPayloads(m_hWnd);
     Default();
 }
 
