@@ -59,17 +59,12 @@ CDC::~CDC() {
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC) {
-    if (m_hDC)
-        return FALSE;
-    m_hDC = ::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr);
-    m_bOwned = m_hDC != nullptr;
-    return m_bOwned;
+    return !m_hDC && Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr));
 }
 
 BOOL CDC::DeleteDC() {
-    if (!m_hDC || !m_bOwned)
+    if (!m_hDC)
         return FALSE;
-    m_bOwned = FALSE;
     return ::DeleteDC(Detach());
 }
 
@@ -77,7 +72,6 @@ BOOL CDC::Attach(HDC hDC) {
     if (!hDC || m_hDC)
         return FALSE;
     m_hDC = hDC;
-    m_bOwned = FALSE;
     return TRUE;
 }
 
@@ -152,6 +146,17 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
                     dwRop);
 }
 
+CSelectedObject::CSelectedObject(HDC hDC, HGDIOBJ hObject)
+    : m_hDC(hDC), m_hOld(hObject ? ::SelectObject(hDC, hObject) : nullptr) {}
+
+CSelectedObject::CSelectedObject(CDC* pDC, CGdiObject* pObject)
+    : CSelectedObject(pDC ? pDC->m_hDC : nullptr, pObject ? pObject->m_hObject : nullptr) {}
+
+CSelectedObject::~CSelectedObject() {
+    if (m_hOld)
+        ::SelectObject(m_hDC, m_hOld);
+}
+
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) {
     Attach(BeginPaint(m_hWnd, &m_ps));
 }
@@ -170,13 +175,12 @@ void AfxPaintOffscreen(CWnd* pWnd, HBRUSH hbrErase, const std::function<void(CDC
     if (!memDC.CreateCompatibleDC(&dc) ||
         !bitmap.CreateCompatibleBitmap(&dc, rc.Width(), rc.Height()))
         return;
-    HGDIOBJ hOldBitmap = memDC.SelectObject(&bitmap);
+    CSelectedObject image(&memDC, &bitmap);
     if (dc.m_ps.fErase)
         ::FillRect(memDC.m_hDC, &rc, hbrErase);
     if (draw)
         draw(&memDC);
     dc.BitBlt(0, 0, rc.Width(), rc.Height(), &memDC, 0, 0, SRCCOPY);
-    memDC.SelectObject(hOldBitmap);
 }
 
 CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) {

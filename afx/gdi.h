@@ -1,4 +1,8 @@
 // Device contexts and drawing objects.
+//
+// Ownership, the same for drawing objects, device contexts and menus: Attach
+// takes ownership of a handle, and the object deletes what it holds when it
+// is destroyed unless Detach has handed the handle back first.
 #pragma once
 
 #include <windows.h>
@@ -66,7 +70,9 @@ public:
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };
 
-// A device context; deletes the ones it created itself.
+// A device context, deleted with the object. Contexts that are only
+// borrowed (from BeginPaint, GetDC or a draw-item record) are detached before
+// the object goes.
 class AFX_API CDC {
 public:
     HDC m_hDC = nullptr;
@@ -101,9 +107,22 @@ public:
     COLORREF SetPixel(int x, int y, COLORREF crColor);
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                 DWORD dwRop);
+};
+
+// Keeps a drawing object selected into a context for one scope and then
+// selects back what it replaced: an object must not be deleted while a
+// context still holds it. Nothing is selected for a null object.
+class AFX_API CSelectedObject {
+public:
+    CSelectedObject(HDC hDC, HGDIOBJ hObject);
+    CSelectedObject(CDC* pDC, CGdiObject* pObject);
+    ~CSelectedObject();
+    CSelectedObject(const CSelectedObject&) = delete;
+    CSelectedObject& operator=(const CSelectedObject&) = delete;
 
 private:
-    BOOL m_bOwned = FALSE;
+    HDC m_hDC;
+    HGDIOBJ m_hOld;
 };
 
 // The context of one WM_PAINT, from BeginPaint to EndPaint.

@@ -1,5 +1,10 @@
-// Menus. An object owns the menu it loaded or created and destroys it with
-// itself; a submenu obtained from it is a view that owns nothing.
+// Menus.
+//
+// Ownership, the same for drawing objects, device contexts and menus: Attach
+// takes ownership of a handle, and the object deletes what it holds when it
+// is destroyed unless Detach has handed the handle back first. A menu loaded
+// or created by the object is attached; a submenu view (GetSubMenu) is not,
+// and owns nothing: its menu goes with the menu it belongs to.
 #pragma once
 
 #include <windows.h>

@@ -69,7 +69,22 @@ template <auto F> BOOL Timer(CWnd* w, WPARAM p, LPARAM, LRESULT* r) {
     *r = 0;
     return TRUE;
 }
-template <auto F> BOOL Focus(CWnd* w, WPARAM p, LPARAM, LRESULT* r);
+template <auto F> BOOL WndParam(CWnd* w, WPARAM p, LPARAM, LRESULT* r);
+template <auto F> BOOL Scroll(CWnd* w, WPARAM p, LPARAM l, LRESULT* r);
+template <auto F> BOOL Key(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
+    (Target<F>(w)->*F)((UINT)p, (UINT)LOWORD(l), (UINT)HIWORD(l));
+    *r = 0;
+    return TRUE;
+}
+template <auto F> BOOL ActivateApp(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
+    (Target<F>(w)->*F)((BOOL)p, (DWORD)l);
+    *r = 0;
+    return TRUE;
+}
+template <auto F> BOOL BoolResult(CWnd* w, WPARAM, LPARAM, LRESULT* r) {
+    *r = (Target<F>(w)->*F)();
+    return TRUE;
+}
 template <auto F> BOOL UintLparam(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
     (Target<F>(w)->*F)((UINT)p, l);
     *r = 0;
@@ -146,8 +161,25 @@ public:                                                                         
 // void OnTimer(UINT_PTR nIDEvent)
 #define ON_WM_TIMER() AFX_WM_ENTRY(WM_TIMER, Timer, OnTimer)
 // void OnSetFocus(CWnd* pOldWnd) / OnKillFocus(CWnd* pNewWnd); null for foreign windows
-#define ON_WM_SETFOCUS() AFX_WM_ENTRY(WM_SETFOCUS, Focus, OnSetFocus)
-#define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, Focus, OnKillFocus)
+#define ON_WM_SETFOCUS() AFX_WM_ENTRY(WM_SETFOCUS, WndParam, OnSetFocus)
+#define ON_WM_KILLFOCUS() AFX_WM_ENTRY(WM_KILLFOCUS, WndParam, OnKillFocus)
+// void OnPaletteChanged(CWnd* pFocusWnd), the window that realized its
+// palette; null for foreign windows
+#define ON_WM_PALETTECHANGED() AFX_WM_ENTRY(WM_PALETTECHANGED, WndParam, OnPaletteChanged)
+// BOOL OnQueryNewPalette(): TRUE when the window realized its palette
+#define ON_WM_QUERYNEWPALETTE() AFX_WM_ENTRY(WM_QUERYNEWPALETTE, BoolResult, OnQueryNewPalette)
+// void OnMouseLeave() / OnClose()
+#define ON_WM_MOUSELEAVE() AFX_WM_ENTRY(WM_MOUSELEAVE, Void, OnMouseLeave)
+#define ON_WM_CLOSE() AFX_WM_ENTRY(WM_CLOSE, Void, OnClose)
+// void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+#define ON_WM_KEYDOWN() AFX_WM_ENTRY(WM_KEYDOWN, Key, OnKeyDown)
+// void OnActivateApp(BOOL bActive, DWORD dwThreadID)
+#define ON_WM_ACTIVATEAPP() AFX_WM_ENTRY(WM_ACTIVATEAPP, ActivateApp, OnActivateApp)
+// void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) / OnVScroll: from
+// a scroll bar control or a trackbar, or from the window's own scroll bar
+// (then null); null too for a control without an object
+#define ON_WM_HSCROLL() AFX_WM_ENTRY(WM_HSCROLL, Scroll, OnHScroll)
+#define ON_WM_VSCROLL() AFX_WM_ENTRY(WM_VSCROLL, Scroll, OnVScroll)
 // void OnSysCommand(UINT nID, LPARAM lParam)
 #define ON_WM_SYSCOMMAND() AFX_WM_ENTRY(WM_SYSCOMMAND, UintLparam, OnSysCommand)
 // void OnParentNotify(UINT message, LPARAM lParam)
@@ -162,7 +194,14 @@ public:                                                                         
 // void fn(UINT nID)
 #define ON_COMMAND_RANGE(id, idLast, fn)                                                           \
     {WM_COMMAND, 0, id, idLast, nullptr, &afx_thunk::CommandRange<&ThisClass::fn>},
-// void fn(NMHDR* pNotifyStruct, LRESULT* pResult)
+// void fn(): notification code of control id (clicks, code 0, also reach
+// ON_COMMAND entries)
+#define ON_CONTROL(code, id, fn)                                                                   \
+    {WM_COMMAND, (UINT)(code), id, id, nullptr, &afx_thunk::Command<&ThisClass::fn>},
+#define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
+#define ON_CBN_SELCHANGE(id, fn) ON_CONTROL(CBN_SELCHANGE, id, fn)
+// void fn(NMHDR* pNotifyStruct, LRESULT* pResult); the common controls'
+// codes (NM_CLICK, LVN_...) are negative and match as their unsigned form
 #define ON_NOTIFY(code, id, fn)                                                                    \
     {WM_NOTIFY, (UINT)(code), id, id, nullptr, &afx_thunk::Notify<&ThisClass::fn>},
 

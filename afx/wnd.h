@@ -107,6 +107,14 @@ protected:
     afx_msg void OnKillFocus(CWnd*) { Default(); }
     afx_msg void OnSysCommand(UINT, LPARAM) { Default(); }
     afx_msg void OnParentNotify(UINT, LPARAM) { Default(); }
+    afx_msg void OnPaletteChanged(CWnd*) { Default(); }
+    afx_msg BOOL OnQueryNewPalette() { return (BOOL)Default(); }
+    afx_msg void OnMouseLeave() { Default(); }
+    afx_msg void OnClose() { Default(); }
+    afx_msg void OnKeyDown(UINT, UINT, UINT) { Default(); }
+    afx_msg void OnActivateApp(BOOL, DWORD) { Default(); }
+    afx_msg void OnHScroll(UINT, UINT, CWnd*) { Default(); }
+    afx_msg void OnVScroll(UINT, UINT, CWnd*) { Default(); }
 
 private:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
@@ -150,8 +158,14 @@ AFX_API LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
                                    HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
 
 namespace afx_thunk {
-template <auto F> BOOL Focus(CWnd* w, WPARAM p, LPARAM, LRESULT* r) {
+template <auto F> BOOL WndParam(CWnd* w, WPARAM p, LPARAM, LRESULT* r) {
     (Target<F>(w)->*F)(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(p)));
+    *r = 0;
+    return TRUE;
+}
+template <auto F> BOOL Scroll(CWnd* w, WPARAM p, LPARAM l, LRESULT* r) {
+    (Target<F>(w)->*F)((UINT)LOWORD(p), (UINT)HIWORD(p),
+                       CWnd::FromHandlePermanent(reinterpret_cast<HWND>(l)));
     *r = 0;
     return TRUE;
 }

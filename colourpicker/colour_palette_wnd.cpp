@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include <commctrl.h>
-
 #include "colourpicker/colour_picker.h"
 #include "colourpicker/colour_table.h"
 
@@ -27,10 +25,10 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_KILLFOCUS()
 ON_WM_DESTROY()
-ON_MESSAGE(WM_KEYDOWN, OnKeyDown)
-ON_MESSAGE(WM_ACTIVATEAPP, OnActivateApp)
-ON_MESSAGE(WM_QUERYNEWPALETTE, OnQueryNewPalette)
-ON_MESSAGE(WM_PALETTECHANGED, OnPaletteChanged)
+ON_WM_KEYDOWN()
+ON_WM_ACTIVATEAPP()
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
 END_MESSAGE_MAP()
 
 CColourPaletteWnd::CColourPaletteWnd()
@@ -92,10 +90,9 @@ CSize CColourPaletteWnd::MeasureCellTexts() {
     if (m_strAutoCell.IsEmpty() && m_strDialogCell.IsEmpty())
         return CSize();
     CClientDC dc(this);
-    HGDIOBJ hOldFont = dc.SelectObject(&m_font);
+    CSelectedObject font(&dc, &m_font);
     CSize sizeAuto = dc.GetTextExtent(m_strAutoCell, m_strAutoCell.GetLength());
     CSize sizeDialog = dc.GetTextExtent(m_strDialogCell, m_strDialogCell.GetLength());
-    dc.SelectObject(hOldFont);
     return CSize(std::max(sizeAuto.cx, sizeDialog.cx), std::max(sizeAuto.cy, sizeDialog.cy));
 }
 
@@ -116,26 +113,16 @@ void CColourPaletteWnd::SizeAndPlace() {
 }
 
 void CColourPaletteWnd::AddTips() {
-    m_tips = AfxCreateToolTipControl(m_hWnd);
-    if (!m_tips)
+    if (!m_tips.Create(m_hWnd))
         return;
-    for (int i = 0; i < m_nColours; ++i) {
-        // The record size every version of the control knows.
-        TOOLINFOA ti = {};
-        ti.cbSize = TTTOOLINFOA_V2_SIZE;
-        ti.hwnd = m_hWnd;
-        ti.uId = 1;
-        ti.rect = m_geometry.CellRect(i);
-        ti.lpszText = const_cast<LPSTR>(s_colourTable[i].pszName);
-        ::SendMessageA(m_tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
-    }
+    for (int i = 0; i < m_nColours; ++i)
+        m_tips.AddTool(m_hWnd, s_colourTable[i].pszName, m_geometry.CellRect(i), 1);
 }
 
 BOOL CColourPaletteWnd::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->hwnd != m_hWnd || !IsInputMessage(pMsg->message) || m_bDialogUp)
         return FALSE;
-    if (m_tips)
-        ::SendMessageA(m_tips, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(pMsg));
+    m_tips.RelayEvent(pMsg);
     if (GetCapture() != m_hWnd)
         SetCapture(m_hWnd);
     return FALSE;
@@ -186,11 +173,11 @@ void CColourPaletteWnd::DrawColourCell(CDC& dc, int nIndex) {
     COLORREF cr = s_colourTable[nIndex].crColour;
     CPen pen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
     CBrush brush(PALETTERGB(GetRValue(cr), GetGValue(cr), GetBValue(cr)));
-    HGDIOBJ hOldPen = dc.SelectObject(&pen);
-    HGDIOBJ hOldBrush = dc.SelectObject(&brush);
-    dc.Rectangle(&rc);
-    dc.SelectObject(hOldBrush);
-    dc.SelectObject(hOldPen);
+    {
+        CSelectedObject selectedPen(&dc, &pen);
+        CSelectedObject selectedBrush(&dc, &brush);
+        dc.Rectangle(&rc);
+    }
     if (hOldPalette)
         SelectPalette(dc, hOldPalette, FALSE);
 }
@@ -226,14 +213,13 @@ void CColourPaletteWnd::DrawSpecialFace(CDC& dc, const CRect& rc, int nCell,
     BOOL bChosenLook = nCell == m_nChosen && nCell != m_nHot;
     dc.FillSolidRect(&rc, GetSysColor(bChosenLook ? COLOR_3DLIGHT : COLOR_BTNFACE));
     DrawCellBorder(dc, rc, nCell);
-    HGDIOBJ hOldFont = dc.SelectObject(&m_font);
+    CSelectedObject font(&dc, &m_font);
     int nOldMode = dc.SetBkMode(TRANSPARENT);
     COLORREF crOldText = dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     CRect rcText = rc;
     dc.DrawText(strText, -1, &rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc.SetTextColor(crOldText);
     dc.SetBkMode(nOldMode);
-    dc.SelectObject(hOldFont);
 }
 
 BOOL CColourPaletteWnd::ChangeHot(int nCell) {
@@ -262,9 +248,9 @@ void CColourPaletteWnd::OnMouseMove(UINT, CPoint point) {
         ChangeHot(nCell);
 }
 
-LRESULT CColourPaletteWnd::OnKeyDown(WPARAM wParam, LPARAM) {
+void CColourPaletteWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     PaletteKey key;
-    switch (wParam) {
+    switch (nChar) {
     case VK_DOWN:
         key = PaletteKey::Down;
         break;
@@ -280,17 +266,17 @@ LRESULT CColourPaletteWnd::OnKeyDown(WPARAM wParam, LPARAM) {
     case VK_RETURN:
     case VK_SPACE:
         EndPick(TRUE);
-        return 0;
+        return;
     case VK_ESCAPE:
         m_crResult = m_crInitial;
         EndPick(FALSE);
-        return 0;
+        return;
     default:
-        return Default();
+        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
     }
-    if (!ChangeHot(Cells().Move(key, m_nHot)))
-        return 0;
-    return Default();
+    if (ChangeHot(Cells().Move(key, m_nHot)))
+        CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CColourPaletteWnd::OnLButtonUp(UINT, CPoint) {
@@ -347,25 +333,23 @@ void CColourPaletteWnd::OnKillFocus(CWnd* pNewWnd) {
     CWnd::OnKillFocus(pNewWnd);
 }
 
-LRESULT CColourPaletteWnd::OnActivateApp(WPARAM wParam, LPARAM) {
+void CColourPaletteWnd::OnActivateApp(BOOL bActive, DWORD) {
     // A palette is hidden only on its way out (its picker or the dialog is
     // being destroyed): the activation it loses then is no choice to report,
     // and that destruction is already under way.
-    if (!wParam && IsWindowVisible())
+    if (!bActive && IsWindowVisible())
         EndPick(FALSE);
-    return 0;
 }
 
-LRESULT CColourPaletteWnd::OnQueryNewPalette(WPARAM, LPARAM) {
+BOOL CColourPaletteWnd::OnQueryNewPalette() {
     Invalidate();
     UpdateWindow();
     return TRUE;
 }
 
-LRESULT CColourPaletteWnd::OnPaletteChanged(WPARAM wParam, LPARAM) {
-    if (reinterpret_cast<HWND>(wParam) != m_hWnd)
+void CColourPaletteWnd::OnPaletteChanged(CWnd* pFocusWnd) {
+    if (pFocusWnd != this)
         Invalidate();
-    return 0;
 }
 
 void CColourPaletteWnd::OnDestroy() {

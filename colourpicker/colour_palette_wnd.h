@@ -39,7 +39,7 @@ public:
     CPalette m_palette;
     COLORREF m_crInitial = 0;
     COLORREF m_crResult = 0;
-    HWND m_tips = nullptr;
+    CToolTipCtrl m_tips;
     CColourPicker* m_pPicker = nullptr;
     BOOL m_bDialogUp = FALSE;
 
@@ -51,10 +51,10 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnDestroy();
-    afx_msg LRESULT OnKeyDown(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnActivateApp(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnQueryNewPalette(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnPaletteChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    afx_msg BOOL OnQueryNewPalette();
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
 
     DECLARE_MESSAGE_MAP()
 

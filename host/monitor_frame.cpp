@@ -28,7 +28,7 @@ void PaintNow(CWnd* pWnd) {
 BEGIN_MESSAGE_MAP(CMonitorFrame, CWnd)
 ON_WM_SIZE()
 ON_WM_TIMER()
-ON_MESSAGE(WM_CLOSE, OnCloseMsg)
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
@@ -110,9 +110,8 @@ void CMonitorFrame::OnTimer(UINT_PTR nIDEvent) {
     }
 }
 
-LRESULT CMonitorFrame::OnCloseMsg(WPARAM, LPARAM) {
+void CMonitorFrame::OnClose() {
     End();
-    return 0;
 }
 
 void CMonitorFrame::PostNcDestroy() {

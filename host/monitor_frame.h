@@ -20,7 +20,7 @@ protected:
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
-    afx_msg LRESULT OnCloseMsg(WPARAM, LPARAM);
+    afx_msg void OnClose();
     DECLARE_MESSAGE_MAP()
 
 private:

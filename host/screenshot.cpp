@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "afx/gdi.h"
 #include "host/png_writer.h"
 
 namespace {
@@ -27,11 +28,10 @@ public:
         BOOL bOk = FALSE;
         HDC hMemory = CreateCompatibleDC(hScreen);
         if (hMemory && CreateBitmap(hScreen)) {
-            HGDIOBJ hOld = SelectObject(hMemory, m_hBitmap);
+            CSelectedObject selected(hMemory, m_hBitmap);
             // CAPTUREBLT takes in layered windows too.
             bOk = BitBlt(hMemory, 0, 0, m_cx, m_cy, hScreen, m_x, m_y, SRCCOPY | CAPTUREBLT);
             GdiFlush();
-            SelectObject(hMemory, hOld);
         }
         if (hMemory)
             DeleteDC(hMemory);

@@ -1,7 +1,7 @@
 # Full paths: the list is used from the top directory and from the module.
 set(VANTRY_CORE_SOURCES
     ${CMAKE_SOURCE_DIR}/vantry/display/graph_model.cpp
-    ${CMAKE_SOURCE_DIR}/vantry/display/graph_hover.cpp
+    ${CMAKE_SOURCE_DIR}/vantry/display/graph_hover_geometry.cpp
     ${CMAKE_SOURCE_DIR}/vantry/display/sample_series.cpp
     ${CMAKE_SOURCE_DIR}/vantry/display/payloads.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/pane_layout.cpp

@@ -30,8 +30,9 @@ template <class F> double MicrosecondsPer(int nCalls, F pass) {
 // An off-screen image of the display's size and the target it is copied to,
 // as a paint uses them.
 struct PaintTarget {
-    CDC target, image;
+    // The bitmaps outlive the contexts that hold them.
     CBitmap targetBitmap, imageBitmap;
+    CDC target, image;
     PaintTarget(int cx, int cy) {
         HDC hdcScreen = GetDC(nullptr);
         target.CreateCompatibleDC(nullptr);
@@ -95,12 +96,14 @@ void BenchDrawing(CGraphDisplayWnd* pDisplay) {
     for (int i = 0; i < (int)points.size(); ++i)
         points[i] = pDisplay->PlotPoint(i);
     CPen pen(PS_SOLID, 0, pDisplay->m_crGraph);
-    paint.image.SelectObject(&pen);
-    double dBare = MicrosecondsPer(2000, [&] {
-        paint.image.Polyline(points.data(), (int)points.size());
-        paint.target.BitBlt(0, 0, 200, 100, &paint.image, 0, 0, SRCCOPY);
-    });
-    paint.image.SelectObject(GetStockObject(BLACK_PEN));
+    double dBare;
+    {
+        CSelectedObject selected(&paint.image, &pen);
+        dBare = MicrosecondsPer(2000, [&] {
+            paint.image.Polyline(points.data(), (int)points.size());
+            paint.target.BitBlt(0, 0, 200, 100, &paint.image, 0, 0, SRCCOPY);
+        });
+    }
     printf("drawing pass, %d points: 200 samples %.1f us, 10 million samples %.1f us "
            "(ratio %.2f, goal <= 1.1)\n",
            (int)points.size(), dShort, dLong, dLong / dShort);

@@ -70,10 +70,13 @@ Image ReadPixels(HDC hdcSource, int cx, int cy) {
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
     void* pBits = nullptr;
-    HBITMAP hbm = CreateDIBSection(hdcSource, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HDC hdcMem = CreateCompatibleDC(hdcSource);
-    HGDIOBJ hOld = SelectObject(hdcMem, hbm);
-    BitBlt(hdcMem, 0, 0, cx, cy, hdcSource, 0, 0, SRCCOPY);
+    CBitmap bitmap;
+    CDC memDC;
+    if (!bitmap.Attach(CreateDIBSection(hdcSource, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0)) ||
+        !memDC.Attach(CreateCompatibleDC(hdcSource)))
+        return image;
+    CSelectedObject selected(&memDC, &bitmap);
+    ::BitBlt(memDC, 0, 0, cx, cy, hdcSource, 0, 0, SRCCOPY);
     GdiFlush();
     image.cx = cx;
     image.cy = cy;
@@ -83,9 +86,6 @@ Image ReadPixels(HDC hdcSource, int cx, int cy) {
         DWORD bgr = pPixel[i];
         image.pixels[i] = RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
     }
-    SelectObject(hdcMem, hOld);
-    DeleteDC(hdcMem);
-    DeleteObject(hbm);
     return image;
 }
 
@@ -97,11 +97,9 @@ Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw) {
     dc.CreateCompatibleDC(nullptr);
     CBitmap bitmap;
     bitmap.CreateCompatibleBitmap(&screen, cx, cy);
-    HGDIOBJ hOld = dc.SelectObject(&bitmap);
+    CSelectedObject selected(&dc, &bitmap);
     draw(dc);
-    Image image = ReadPixels(dc, cx, cy);
-    dc.SelectObject(hOld);
-    return image;
+    return ReadPixels(dc, cx, cy);
 }
 
 Image CaptureClient(HWND hWnd) {

@@ -518,12 +518,12 @@ protected:
             const RECT rcBand = d.SegmentBand(nStep);
             dc.FillSolidRect(&rcBand, HIGHLIGHT_BK);
             CPen highlight(PS_SOLID, 0, HIGHLIGHT), graph(PS_SOLID, 0, GRAPH);
-            dc.SelectObject(&highlight);
+            CSelectedObject highlightPen(&dc, &highlight);
             const POINT ptNewer = d.PlotPoint(nStep - 1);
             dc.MoveTo(ptNewer.x, ptNewer.y);
             const POINT ptOlder = d.PlotPoint(nStep);
             dc.LineTo(ptOlder.x, ptOlder.y);
-            dc.SelectObject(&graph);
+            CSelectedObject graphPen(&dc, &graph);
             for (int i = nStep + 1; i < d.GetPlottedCount(); ++i) {
                 const POINT pt = d.PlotPoint(i);
                 dc.LineTo(pt.x, pt.y);

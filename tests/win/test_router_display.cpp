@@ -101,12 +101,11 @@ void ExpectText(const Image& image, const CRect& rc, LPCSTR lpszText, COLORREF c
         CFont font;
         font.CreateFont(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
                         CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
-        HGDIOBJ hOld = dc.SelectObject(&font);
+        CSelectedObject selected(&dc, &font);
         dc.SetTextColor(crText);
         dc.SetBkColor(crBack);
         CRect rcText = rc;
         dc.DrawText(lpszText, -1, &rcText, DT_CENTER);
-        dc.SelectObject(hOld);
     });
     int nMismatches = 0;
     for (int y = rc.top; y < rc.bottom; ++y)

@@ -104,6 +104,87 @@ BEGIN_MESSAGE_MAP(CDerivedProbeWnd, CProbeWnd)
 ON_MESSAGE(WM_TEST_PING, OnPingAgain)
 END_MESSAGE_MAP()
 
+// Logs what the typed entries hand their handlers; the sender of a scroll by
+// its control id, or "none" when it comes without an object. The two maps
+// below pick the standard messages and the controls' notifications.
+class CTypedProbeWnd : public CProbeWnd {
+protected:
+    void Add(const char* pszFormat, UINT a = 0, UINT b = 0, UINT c = 0) {
+        CString str;
+        str.Format(pszFormat, a, b, c);
+        log.push_back(str);
+    }
+    void AddScroll(const char* pszBar, UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
+        CString str;
+        if (pScrollBar)
+            str.Format("%s %u %u from %d", pszBar, nSBCode, nPos, pScrollBar->GetDlgCtrlID());
+        else
+            str.Format("%s %u %u from none", pszBar, nSBCode, nPos);
+        log.push_back(str);
+    }
+
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+        Add("key %u %u %#x", nChar, nRepCnt, nFlags);
+    }
+    afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID) {
+        Add("activate app %u %u", bActive, dwThreadID);
+    }
+    afx_msg void OnMouseLeave() { Add("mouse leave"); }
+    afx_msg void OnClose() { Add("close"); }
+    afx_msg BOOL OnQueryNewPalette() {
+        Add("query new palette");
+        return TRUE;
+    }
+    afx_msg void OnPaletteChanged(CWnd* pFocusWnd) {
+        Add(pFocusWnd == this ? "palette changed by this" : "palette changed by none");
+    }
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
+        AddScroll("hscroll", nSBCode, nPos, pScrollBar);
+    }
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar) {
+        AddScroll("vscroll", nSBCode, nPos, pScrollBar);
+    }
+    afx_msg void OnClicked() { Add("clicked"); }
+    afx_msg void OnSelChange() {
+        Add("selection %u", (UINT)::SendDlgItemMessageA(m_hWnd, 401, CB_GETCURSEL, 0, 0));
+    }
+    afx_msg void OnListClick(NMHDR* pHdr, LRESULT*) {
+        Add("click item %u", (UINT) reinterpret_cast<NMITEMACTIVATE*>(pHdr)->iItem);
+    }
+    afx_msg void OnItemChanged(NMHDR* pHdr, LRESULT*) {
+        const NMLISTVIEW* pList = reinterpret_cast<NMLISTVIEW*>(pHdr);
+        Add("item %u state %#x", (UINT)pList->iItem, pList->uNewState & LVIS_SELECTED);
+    }
+};
+
+class CMessageProbeWnd : public CTypedProbeWnd {
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMessageProbeWnd, CTypedProbeWnd)
+ON_WM_KEYDOWN()
+ON_WM_ACTIVATEAPP()
+ON_WM_MOUSELEAVE()
+ON_WM_CLOSE()
+ON_WM_QUERYNEWPALETTE()
+ON_WM_PALETTECHANGED()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+class CControlProbeWnd : public CTypedProbeWnd {
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CControlProbeWnd, CTypedProbeWnd)
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_BN_CLICKED(400, OnClicked)
+ON_CBN_SELCHANGE(401, OnSelChange)
+ON_NOTIFY(LVN_ITEMCHANGED, 404, OnItemChanged)
+ON_NOTIFY(NM_CLICK, 404, OnListClick)
+END_MESSAGE_MAP()
+
 class WndTest : public ::testing::Test {
 protected:
     void SetUp() override { g_nDeleted = 0; }
@@ -118,8 +199,11 @@ TEST_F(WndTest, MessageMapDispatchesEachKindToItsHandler) {
     EXPECT_EQ(44, wnd.SendMessage(WM_TEST_PING, 3));
     EXPECT_EQ(18, wnd.SendMessage(g_nRegistered, 0, 9));
     wnd.SendMessage(WM_COMMAND, 100);
-    wnd.SendMessage(WM_COMMAND, 205);
-    wnd.SendMessage(WM_COMMAND, 210); // outside the range: nobody
+    for (WPARAM nID : {199, 200, 209, 210}) // the range's ends, and beyond them nobody
+        wnd.SendMessage(WM_COMMAND, nID);
+    // A control's click counts as a command; its other notifications do not.
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(205, BN_CLICKED), (LPARAM)wnd.m_hWnd);
+    wnd.SendMessage(WM_COMMAND, MAKEWPARAM(205, EN_CHANGE), (LPARAM)wnd.m_hWnd);
     NMHDR hdr = {wnd.m_hWnd, 300, (UINT)NM_CLICK};
     EXPECT_EQ(5, wnd.SendMessage(WM_NOTIFY, 300, reinterpret_cast<LPARAM>(&hdr)));
     hdr.idFrom = 301;
@@ -127,11 +211,102 @@ TEST_F(WndTest, MessageMapDispatchesEachKindToItsHandler) {
     EXPECT_EQ(0, wnd.SendMessage(WM_NOTIFY, 300, 0)); // no header: ignored
     wnd.MoveWindow(0, 0, 30, 20);
 
-    std::vector<CString> expected = {"ping 3",   "registered", "open",
-                                     "pick 205", "click 300",  "size 30 20"};
+    std::vector<CString> expected = {"ping 3",   "registered", "open",      "pick 200",
+                                     "pick 209", "pick 205",   "click 300", "size 30 20"};
     EXPECT_EQ(expected, wnd.log);
     wnd.DestroyWindow();
     EXPECT_EQ(nullptr, wnd.m_hWnd);
+}
+
+TEST_F(WndTest, TypedEntriesUnpackTheMessageForTheirHandlers) {
+    CMessageProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel());
+    HWND hForeign =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
+    CWnd bar;
+    ASSERT_TRUE(bar.Attach(CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | SBS_VERT, 0, 0, 5, 20,
+                                           wnd.m_hWnd, (HMENU)12, nullptr, nullptr)));
+    const struct {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+        const char* pszLogged;
+        LRESULT lResult;
+    } cases[] = {
+        {WM_KEYDOWN, VK_LEFT, MAKELPARAM(3, 0x14B), "key 37 3 0x14b", 0},
+        {WM_ACTIVATEAPP, FALSE, 1234, "activate app 0 1234", 0},
+        {WM_MOUSELEAVE, 0, 0, "mouse leave", 0},
+        {WM_CLOSE, 0, 0, "close", 0},
+        {WM_QUERYNEWPALETTE, 0, 0, "query new palette", TRUE},
+        {WM_PALETTECHANGED, (WPARAM)wnd.m_hWnd, 0, "palette changed by this", 0},
+        {WM_PALETTECHANGED, (WPARAM)hForeign, 0, "palette changed by none", 0},
+        {WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 300), 0, "hscroll 5 300 from none", 0},
+        {WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 7), (LPARAM)bar.m_hWnd, "vscroll 4 7 from 12", 0},
+    };
+    for (const auto& c : cases) {
+        wnd.log.clear();
+        EXPECT_EQ(c.lResult, wnd.SendMessage(c.message, c.wParam, c.lParam)) << c.pszLogged;
+        EXPECT_EQ(std::vector<CString>{c.pszLogged}, wnd.log);
+    }
+    EXPECT_TRUE(IsWindow(wnd.m_hWnd)); // the close was handled, not defaulted
+    DestroyWindow(hForeign);
+}
+
+// Controls notify their parent as a user's input makes them: a button click,
+// a selection moved by a key, trackbars moved by keys, a click on a list item
+// (the list view's codes are negative).
+TEST_F(WndTest, ControlNotificationsReachTheirEntries) {
+    CControlProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel());
+    const INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&icc));
+    auto child = [&](LPCSTR lpszClass, DWORD dwStyle, UINT nID) {
+        return CreateWindowExA(0, lpszClass, "", WS_CHILD | WS_VISIBLE | dwStyle, 0, 0, 100, 80,
+                               wnd.m_hWnd, (HMENU)(UINT_PTR)nID, nullptr, nullptr);
+    };
+    const HWND hButton = child("BUTTON", BS_PUSHBUTTON, 400);
+    const HWND hCombo = child("COMBOBOX", CBS_DROPDOWNLIST, 401);
+    const HWND hTrack = child(TRACKBAR_CLASSA, TBS_HORZ, 402);
+    CWnd vertical; // an object: the scroll names it
+    ASSERT_TRUE(vertical.Attach(child(TRACKBAR_CLASSA, TBS_VERT, 403)));
+    const HWND hList = child(WC_LISTVIEWA, LVS_LIST, 404);
+    ASSERT_TRUE(hButton && hCombo && hTrack && hList);
+    for (LPCSTR psz : {"Value", "Delta", "Speed"})
+        SendMessageA(hCombo, CB_ADDSTRING, 0, (LPARAM)psz);
+    SendMessageA(hCombo, CB_SETCURSEL, 0, 0);
+    for (HWND hTrackbar : {hTrack, vertical.m_hWnd}) {
+        SendMessageA(hTrackbar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
+        SendMessageA(hTrackbar, TBM_SETPOS, TRUE, 5);
+    }
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT;
+    item.pszText = const_cast<LPSTR>("item");
+    ASSERT_EQ(0, SendMessageA(hList, LVM_INSERTITEMA, 0, (LPARAM)&item));
+    PumpUntilIdle();
+    wnd.log.clear();
+
+    SendMessageA(hButton, BM_CLICK, 0, 0);
+    SendMessageA(hCombo, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageA(hTrack, WM_KEYDOWN, VK_RIGHT, 0);
+    SendMessageA(hTrack, WM_KEYUP, VK_RIGHT, 0);
+    vertical.SendMessage(WM_KEYDOWN, VK_DOWN);
+    // The list follows a press until the release, which waits in the queue.
+    PostMessageA(hList, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    SendMessageA(hList, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PumpUntilIdle();
+
+    EXPECT_EQ(6, SendMessageA(hTrack, TBM_GETPOS, 0, 0));
+    // Trackbar codes: TB_LINEDOWN 1, TB_ENDTRACK 8.
+    const std::vector<CString> expected = {
+        "clicked",
+        "selection 1",
+        "hscroll 1 0 from none",
+        "hscroll 8 0 from none",
+        "vscroll 1 0 from 403",
+        "item 0 state 0x2",
+        "click item 0",
+    };
+    EXPECT_EQ(expected, wnd.log);
 }
 
 TEST_F(WndTest, DerivedMapIsSearchedBeforeItsBase) {
@@ -281,7 +456,70 @@ TEST_F(WndTest, WindowTipCoversTheWholeWindow) {
     EXPECT_EQ((UINT)(TTF_IDISHWND | TTF_SUBCLASS), ti.uFlags & (TTF_IDISHWND | TTF_SUBCLASS));
     EXPECT_EQ(child.m_hWnd, ti.hwnd);
     EXPECT_EQ((UINT_PTR)child.m_hWnd, ti.uId);
-    DestroyWindow(hTip);
+    CToolTipCtrl tip(hTip);
+    EXPECT_TRUE(tip.DestroyWindow());
+    EXPECT_FALSE(IsWindow(hTip));
+    EXPECT_EQ(nullptr, tip.m_hWnd);
+}
+
+// Attach takes ownership: what an object holds goes with it, unless Detach
+// has handed it back first.
+template <class TObject, class THandle>
+void ExpectAttachTakesOwnership(THandle (*pfnCreate)(), bool (*pfnAlive)(THandle)) {
+    const THandle hKept = pfnCreate(), hGone = pfnCreate();
+    ASSERT_TRUE(hKept && hGone);
+    {
+        TObject kept, gone;
+        ASSERT_TRUE(kept.Attach(hKept));
+        ASSERT_TRUE(gone.Attach(hGone));
+        EXPECT_FALSE(gone.Attach(hKept)); // one handle at a time
+        EXPECT_EQ(hKept, kept.Detach());
+    }
+    EXPECT_TRUE(pfnAlive(hKept));
+    EXPECT_FALSE(pfnAlive(hGone));
+    TObject().Attach(hKept);
+    EXPECT_FALSE(pfnAlive(hKept));
+}
+
+TEST(Ownership, AttachedHandlesGoWithTheirObjectUnlessDetached) {
+    {
+        SCOPED_TRACE("drawing object");
+        ExpectAttachTakesOwnership<CPen, HGDIOBJ>(
+            [] { return (HGDIOBJ)CreatePen(PS_SOLID, 1, 0); },
+            [](HGDIOBJ h) { return GetObjectType(h) == OBJ_PEN; });
+    }
+    {
+        SCOPED_TRACE("device context");
+        ExpectAttachTakesOwnership<CDC, HDC>([] { return CreateCompatibleDC(nullptr); },
+                                             [](HDC h) { return GetObjectType(h) == OBJ_MEMDC; });
+    }
+    {
+        SCOPED_TRACE("menu");
+        ExpectAttachTakesOwnership<CMenu, HMENU>([] { return CreatePopupMenu(); },
+                                                 [](HMENU h) { return IsMenu(h) != FALSE; });
+    }
+}
+
+TEST(SelectedObject, SelectsForItsScopeAndThenWhatItReplaced) {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    const HGDIOBJ hOriginal = GetCurrentObject(dc, OBJ_PEN);
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0)), blue(PS_SOLID, 1, RGB(0, 0, 255));
+    {
+        CSelectedObject outer(&dc, &red);
+        EXPECT_EQ(red.m_hObject, GetCurrentObject(dc, OBJ_PEN));
+        {
+            CSelectedObject inner(dc.m_hDC, blue.m_hObject);
+            EXPECT_EQ(blue.m_hObject, GetCurrentObject(dc, OBJ_PEN));
+            CSelectedObject none(&dc, nullptr);
+            EXPECT_EQ(blue.m_hObject, GetCurrentObject(dc, OBJ_PEN));
+        }
+        EXPECT_EQ(red.m_hObject, GetCurrentObject(dc, OBJ_PEN));
+    }
+    EXPECT_EQ(hOriginal, GetCurrentObject(dc, OBJ_PEN));
+    // Neither pen is held any more, so both can go.
+    EXPECT_TRUE(red.DeleteObject());
+    EXPECT_TRUE(blue.DeleteObject());
 }
 
 TEST_F(WndTest, InvalidatingAnObjectWithoutAWindowLeavesOtherWindowsAlone) {
@@ -330,6 +568,14 @@ TEST(NullArguments, AreRefusedWithoutHarm) {
     EXPECT_FALSE(menu.Attach(nullptr));
     EXPECT_EQ(nullptr, menu.GetSubMenu(0).GetSafeHmenu());
     EXPECT_FALSE(menu.TrackPopupMenu(TPM_RIGHTBUTTON, 0, 0, nullptr));
+
+    CToolTipCtrl tip;
+    EXPECT_FALSE(tip.AddWindowTool(nullptr));
+    EXPECT_FALSE(tip.AddTool(nullptr, "tip", CRect(0, 0, 5, 5), 1));
+    tip.RelayEvent(nullptr);
+    tip.Update();
+    tip.SetMaxTipWidth(100);
+    EXPECT_FALSE(tip.DestroyWindow());
 
     CFont font;
     EXPECT_FALSE(font.CreateFontIndirect(nullptr));

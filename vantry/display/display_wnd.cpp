@@ -17,7 +17,7 @@ ON_WM_DESTROY()
 ON_WM_PAINT()
 ON_WM_RBUTTONUP()
 ON_WM_MOUSEMOVE()
-ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeaveMsg)
+ON_WM_MOUSELEAVE()
 ON_MESSAGE(PWM_SET_TOP_NAME, OnSetTopNameMsg)
 ON_MESSAGE(PWM_SET_BOTTOM_NAME, OnSetBottomNameMsg)
 ON_MESSAGE(PWM_SET_BACKREF, OnSetBackRefMsg)
@@ -189,9 +189,8 @@ void CDisplayWnd::OnMouseMove(UINT, CPoint) {
 // Handled when dispatched rather than in pre-translation, so that the next
 // mouse move asks for a new notification also when the message went through
 // a loop that does not pre-translate (a modal loop, or the host's own).
-LRESULT CDisplayWnd::OnMouseLeaveMsg(WPARAM, LPARAM) {
+void CDisplayWnd::OnMouseLeave() {
     m_bTrackingLeave = FALSE;
-    return 0;
 }
 
 LRESULT CDisplayWnd::OnSetTopNameMsg(WPARAM, LPARAM lParam) {

@@ -72,7 +72,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg LRESULT OnMouseLeaveMsg(WPARAM, LPARAM);
+    afx_msg void OnMouseLeave();
     afx_msg LRESULT OnSetTopNameMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnSetBottomNameMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnSetBackRefMsg(WPARAM, LPARAM lParam);

@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(CGraphDisplayWnd, CDisplayWnd)
 BEGIN_MESSAGE_MAP(CGraphDisplayWnd, CDisplayWnd)
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
-ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeaveMsg)
+ON_WM_MOUSELEAVE()
 ON_MESSAGE(PWM_ADD_VALUE, OnAddValueMsg)
 ON_MESSAGE(PWM_CLEAR_SAMPLES, OnClearSamplesMsg)
 ON_MESSAGE(PWM_ADD_SAMPLES, OnAddSamplesMsg)
@@ -50,10 +50,8 @@ UINT CGraphDisplayWnd::GetContextMenuId() {
 void CGraphDisplayWnd::OnDestroying() {
     ClearSamples();
     // Owned by the top-level window, the control would outlive this one.
-    if (m_hToolTip) {
-        ::DestroyWindow(m_hToolTip);
-        m_hToolTip = nullptr;
-    }
+    CToolTipCtrl(m_hToolTip).DestroyWindow();
+    m_hToolTip = nullptr;
 }
 
 void CGraphDisplayWnd::RequestRepaint() {

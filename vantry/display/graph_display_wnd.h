@@ -45,7 +45,7 @@ protected:
 
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-    afx_msg LRESULT OnMouseLeaveMsg(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnMouseLeave();
 
     afx_msg LRESULT OnAddValueMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnClearSamplesMsg(WPARAM, LPARAM);

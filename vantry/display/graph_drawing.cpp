@@ -2,25 +2,9 @@
 // base class copies to the screen.
 #include "vantry/display/graph_display_wnd.h"
 
-#include <commctrl.h>
-
 #include <vector>
 
 namespace {
-
-// Keeps a GDI object selected for one scope; a pen must not be destroyed
-// while a context still holds it.
-class Selected {
-public:
-    Selected(CDC* pDC, CGdiObject* pObject) : m_pDC(pDC), m_hOld(pDC->SelectObject(pObject)) {}
-    ~Selected() { m_pDC->SelectObject(m_hOld); }
-    Selected(const Selected&) = delete;
-    Selected& operator=(const Selected&) = delete;
-
-private:
-    CDC* m_pDC;
-    HGDIOBJ m_hOld;
-};
 
 // The glyph's opaque pixels painted in one colour, the rest left alone.
 void DrawGlyph(CDC* pDC, HICON hIcon, int x, int y, COLORREF crColor) {
@@ -59,8 +43,7 @@ void CGraphDisplayWnd::Draw(CDC* pDC) {
     DrawRangeLabels(pDC);
     DrawSeries(pDC);
     DrawRangeMarkers(pDC);
-    if (m_hToolTip)
-        ::SendMessageA(m_hToolTip, TTM_UPDATE, 0, 0);
+    CToolTipCtrl(m_hToolTip).Update();
 }
 
 void CGraphDisplayWnd::DrawFrame(CDC* pDC) {
@@ -74,12 +57,12 @@ void CGraphDisplayWnd::DrawFrame(CDC* pDC) {
 
     CPen axisPen(PS_SOLID, 0, m_crAxis);
     {
-        Selected pen(pDC, &axisPen);
+        CSelectedObject pen(pDC, &axisPen);
         pDC->MoveTo(R.left + w + 2, R.top + 1);
         pDC->LineTo(R.left + w + 2, R.bottom - 2);
     }
     CPen dottedPen(PS_DOT, 0, m_crAxis);
-    Selected pen(pDC, &dottedPen);
+    CSelectedObject pen(pDC, &dottedPen);
     HorizontalLine(pDC, R.left + w + 3, R.right - 2, R.top + hd + 2);
     HorizontalLine(pDC, R.left + w + 3, R.right - 2, R.bottom - hd - 3);
 }
@@ -108,7 +91,7 @@ void CGraphDisplayWnd::DrawAlarmMarks(CDC* pDC) {
     if (!bLow && !bHigh)
         return;
     CPen alarmPen(PS_DOT, 0, m_crHighlight);
-    Selected pen(pDC, &alarmPen);
+    CSelectedObject pen(pDC, &alarmPen);
     pDC->SetBkColor(m_crBackground);
     const int xFrom = m_rcContent.left + m_cxLabel + 3;
     const int xTo = m_rcContent.right - 2;
@@ -141,7 +124,7 @@ void CGraphDisplayWnd::DrawSeries(CDC* pDC) {
 
     pDC->SetPixel(points[0].x, points[0].y, m_crGraph);
     CPen graphPen(PS_SOLID, 0, m_crGraph);
-    Selected pen(pDC, &graphPen);
+    CSelectedObject pen(pDC, &graphPen);
     if (nHighlight == 0) {
         DrawRun(pDC, points.data(), nPoints);
         return;
@@ -154,7 +137,7 @@ void CGraphDisplayWnd::DrawSeries(CDC* pDC) {
     pDC->FillSolidRect(&rcBand, m_crHighlightBk);
     {
         CPen highlightPen(PS_SOLID, 0, m_crHighlight);
-        Selected highlight(pDC, &highlightPen);
+        CSelectedObject highlight(pDC, &highlightPen);
         pDC->MoveTo(points[nHighlight - 1].x, points[nHighlight - 1].y);
         pDC->LineTo(points[nHighlight].x, points[nHighlight].y);
     }

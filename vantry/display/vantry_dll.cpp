@@ -2,10 +2,6 @@
 // libraries so that its resources and classes are found.
 #include "afx/afx.h"
 
-#include "vantry/display/vantry_dll.h"
-
-const UINT g_nAppBarMessage = RegisterWindowMessageA("_MSG_APP_BAR");
-
 static AFX_EXTENSION_MODULE g_vantryModule;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {

@@ -2,8 +2,6 @@
 // the timers that slide it off the screen once the mouse has left it.
 #include "vantry/pane/vantry_wnd.h"
 
-#include "vantry/display/vantry_dll.h"
-
 namespace {
 
 const UINT_PTR kAutoHideTimer = 1;

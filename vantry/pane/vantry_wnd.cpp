@@ -5,12 +5,14 @@
 #include "vantry/display/display_wnd.h"
 #include "vantry/display/payload_queue.h"
 #include "vantry/display/payloads.h"
-#include "vantry/display/vantry_dll.h"
 #include "vantry/res/resource.h"
 
 #include <commctrl.h>
 
 #include <initializer_list>
+
+// Registered as the library loads, once per process.
+const UINT g_nAppBarMessage = RegisterWindowMessageA("_MSG_APP_BAR");
 
 IMPLEMENT_DYNAMIC(CVantryWnd, CWnd)
 
@@ -210,8 +212,7 @@ void CVantryWnd::RecalcLayout() {
     }
     m_rcWindow = rc;
     MoveWindow(&rc, TRUE);
-    if (m_hToolTip)
-        ::SendMessageA(m_hToolTip, TTM_UPDATE, 0, 0);
+    CToolTipCtrl(m_hToolTip).Update();
 }
 
 void CVantryWnd::UpdateScrollButtons() {
@@ -284,10 +285,8 @@ void CVantryWnd::OnDestroy() {
     StopAutoHideTimer();
     StopSlide();
     Undock();
-    if (m_hToolTip) {
-        ::DestroyWindow(m_hToolTip);
-        m_hToolTip = nullptr;
-    }
+    CToolTipCtrl(m_hToolTip).DestroyWindow();
+    m_hToolTip = nullptr;
     FreeQueuedPayloads(m_hWnd);
     Default();
 }

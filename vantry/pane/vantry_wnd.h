@@ -11,6 +11,9 @@
 
 class CDisplayWnd;
 
+// The pane's app-bar callback message, registered when the library loads.
+extern const UINT g_nAppBarMessage;
+
 class VANTRY_API CVantryWnd : public CWnd {
     DECLARE_DYNAMIC(CVantryWnd)
 

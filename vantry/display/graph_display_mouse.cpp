@@ -33,15 +33,14 @@ void CGraphDisplayWnd::OnMouseMove(UINT nFlags, CPoint point) {
     // The next picture finds the segment under the mouse anew, or none.
     if (CRect(m_rcGraph).PtInRect(point) || m_bHighlightActive)
         RequestRepaint();
-    else if (m_hToolTip)
-        ::SendMessageA(m_hToolTip, TTM_UPDATE, 0, 0);
+    else
+        CToolTipCtrl(m_hToolTip).Update();
     CDisplayWnd::OnMouseMove(nFlags, point);
 }
 
-LRESULT CGraphDisplayWnd::OnMouseLeaveMsg(WPARAM wParam, LPARAM lParam) {
-    CDisplayWnd::OnMouseLeaveMsg(wParam, lParam);
+void CGraphDisplayWnd::OnMouseLeave() {
+    CDisplayWnd::OnMouseLeave();
     RequestRepaint(); // the cursor is elsewhere: no highlight
-    return 0;
 }
 
 void CGraphDisplayWnd::OnLButtonUp(UINT, CPoint point) {

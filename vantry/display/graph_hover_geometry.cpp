@@ -1,5 +1,5 @@
-// What the mouse finds on a graph: the segment under it, the mode buttons and
-// the texts of the tooltip.
+// What the mouse finds on a graph, free of the window system: the segment
+// under it, the mode buttons and the texts of the tooltip.
 #include "vantry/display/graph_model.h"
 
 #include "afx/geometry.h"
