@@ -2,19 +2,12 @@
 
 #include <vector>
 
+#include "tests/support/test_support.h"
 #include "vantry/pane/pane_layout.h"
 
 namespace {
 
 const PaneMetrics kMetrics = {2, 2, 18, 1024, 768};
-
-::testing::AssertionResult SameRect(const RECT& a, const RECT& b) {
-    if (a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.left << ", " << a.top << ", " << a.right
-                                         << ", " << a.bottom << ") instead of (" << b.left << ", "
-                                         << b.top << ", " << b.right << ", " << b.bottom << ")";
-}
 
 struct FlowCase {
     PaneOrientation orientation;
