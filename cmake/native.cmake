@@ -17,8 +17,4 @@ if(VQ_BENCH)
     return()
 endif()
 
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-
-add_subdirectory(tests/unit)
+add_subdirectory(tests)

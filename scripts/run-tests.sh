@@ -9,8 +9,8 @@ here=$(dirname "$0")
 (cd "$native" && ctest --output-on-failure)
 native_status=$?
 
-"$here/wine-up.sh"
-(cd "$win" && ctest --output-on-failure)
+# Without its X server no Windows test can run; wine-up.sh tells why.
+"$here/wine-up.sh" && (cd "$win" && ctest --output-on-failure)
 win_status=$?
 "$here/wine-down.sh"
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/test_support.h"
 #include "vantry/display/graph_model.h"
 #include "vantry/display/payloads.h"
 #include "common/time_text.h"
@@ -46,11 +47,9 @@ void FeedBatch(CGraphModel& graph, std::initializer_list<std::optional<Entry>> e
     DeleteSampleBatch(pBatch);
 }
 
-void ExpectSample(const Sample& s, double value, double delta, double speed, int32_t time) {
-    EXPECT_EQ(s.value, value);
-    EXPECT_EQ(s.delta, delta);
-    EXPECT_EQ(s.speed, speed);
-    EXPECT_EQ(s.time, time);
+void ExpectSample(const Sample& s, double value, double delta, double speed, int32_t time,
+                  const CalledFrom& = {}) {
+    EXPECT_TRUE(SameSample(s, {value, delta, speed, time}));
 }
 
 TEST(GraphSeries, BatchChainsDeltasAndSpeedsAndRestartsAfterANullEntry) {
@@ -127,7 +126,7 @@ TEST(GraphSeries, DeletingSamplesForgetsTheHighlightAppendingKeepsIt) {
         graph.m_pHighlightOlder = &graph.GetSample(0);
         graph.m_pHighlightNewer = &graph.GetSample(1);
     };
-    auto expectForgotten = [&] {
+    auto expectForgotten = [&](const CalledFrom& = {}) {
         EXPECT_FALSE(graph.m_bHighlightActive);
         EXPECT_EQ(graph.m_pHighlightOlder, nullptr);
         EXPECT_EQ(graph.m_pHighlightNewer, nullptr);
@@ -368,18 +367,12 @@ TEST(GraphGeometry, LayoutOfTheClientArea) {
     TestGraph graph;
     graph.LayOut(RECT{0, 12, 200, 88}, 5, 11); // narrow unit: 12 columns
     EXPECT_EQ(graph.m_cxLabel, 12);
-    auto expectRect = [](const RECT& rc, RECT expected, const char* name) {
-        EXPECT_EQ(rc.left, expected.left) << name;
-        EXPECT_EQ(rc.top, expected.top) << name;
-        EXPECT_EQ(rc.right, expected.right) << name;
-        EXPECT_EQ(rc.bottom, expected.bottom) << name;
-    };
-    expectRect(graph.m_rcTopLabel, {16, 13, 198, 24}, "top label");
-    expectRect(graph.m_rcBottomLabel, {16, 76, 198, 87}, "bottom label");
-    expectRect(graph.m_rcGraph, {15, 25, 198, 74}, "graph");
-    expectRect(graph.m_rcValueButton, {170, 78, 178, 86}, "V");
-    expectRect(graph.m_rcDeltaButton, {180, 78, 188, 86}, "D");
-    expectRect(graph.m_rcSpeedButton, {190, 78, 198, 86}, "S");
+    EXPECT_TRUE(SameRect(graph.m_rcTopLabel, {16, 13, 198, 24}));
+    EXPECT_TRUE(SameRect(graph.m_rcBottomLabel, {16, 76, 198, 87}));
+    EXPECT_TRUE(SameRect(graph.m_rcGraph, {15, 25, 198, 74}));
+    EXPECT_TRUE(SameRect(graph.m_rcValueButton, {170, 78, 178, 86}));
+    EXPECT_TRUE(SameRect(graph.m_rcDeltaButton, {180, 78, 188, 86}));
+    EXPECT_TRUE(SameRect(graph.m_rcSpeedButton, {190, 78, 198, 86}));
     EXPECT_EQ(graph.m_nVisible, 183 / 2);
 
     graph.LayOut(RECT{0, 0, 200, 100}, 30, 11);

@@ -4,27 +4,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/test_support.h"
 #include "vantry/pane/pane_layout.h"
 
 namespace {
 
 const PaneMetrics kMetrics = {2, 2, 18, 1024, 768};
 
-::testing::AssertionResult SameRect(const RECT& a, const RECT& b) {
-    if (a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.left << ", " << a.top << ", " << a.right
-                                         << ", " << a.bottom << ") instead of (" << b.left << ", "
-                                         << b.top << ", " << b.right << ", " << b.bottom << ")";
-}
-
 // Far sides at or after the near ones, and extents an int holds.
 ::testing::AssertionResult WellFormed(const RECT& rc) {
     if (rc.left <= rc.right && rc.top <= rc.bottom && (int64_t)rc.right - rc.left <= INT_MAX &&
         (int64_t)rc.bottom - rc.top <= INT_MAX)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << rc.left << ", " << rc.top << ", " << rc.right
-                                         << ", " << rc.bottom << ") is not well-formed";
+    return ::testing::AssertionFailure() << rc << " is not well-formed";
 }
 
 struct FlowCase {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_support.h"
 #include "vantry/pane/pane_colors.h"
 #include "vantry/pane/pane_options.h"
 
@@ -130,7 +131,8 @@ const NamedValues COLORS_DEFAULTS = {
     {"Display Highlight Background", 0x808080},
 };
 
-void ExpectColors(const DisplayColorSet& cs, const std::vector<COLORREF>& expected) {
+void ExpectColors(const DisplayColorSet& cs, const std::vector<COLORREF>& expected,
+                  const CalledFrom& = {}) {
     EXPECT_EQ(expected, (std::vector<COLORREF>{cs.crBackground, cs.crLabel, cs.crLabelBk, cs.crAxis,
                                                cs.crGraph, cs.crHighlight, cs.crHighlightBk}));
 }

@@ -2,6 +2,7 @@
 // (netpbm's pngtopnm).
 #include <gtest/gtest.h>
 
+#include "tests/support/test_support.h"
 #include "host/png_writer.h"
 
 #include <cstdio>
@@ -11,41 +12,46 @@
 
 namespace {
 
-struct Picture {
-    int cx = 0;
-    int cy = 0;
-    std::vector<uint8_t> rgb; // rows top first, no padding
-};
-
-// Bytes that differ from pixel to pixel and channel to channel.
-Picture MakePicture(int cx, int cy) {
-    Picture picture{cx, cy, std::vector<uint8_t>((size_t)cx * cy * 3)};
+// Channels that differ from pixel to pixel and from each other.
+Image MakePicture(int cx, int cy) {
+    Image picture{cx, cy, std::vector<COLORREF>((size_t)cx * cy)};
     uint32_t nState = 12345;
-    for (uint8_t& b : picture.rgb) {
+    auto next = [&nState] {
         nState = nState * 1103515245u + 12345u;
-        b = (uint8_t)(nState >> 16);
+        return (uint8_t)(nState >> 16);
+    };
+    for (COLORREF& cr : picture.pixels) {
+        const uint8_t r = next(), g = next(), b = next();
+        cr = RGB(r, g, b);
     }
     return picture;
 }
 
-bool Write(const std::string& strPath, const Picture& picture) {
+bool Write(const std::string& strPath, const Image& picture) {
     return WritePng(strPath.c_str(), picture.cx, picture.cy, [&](int y, uint8_t* pRgb) {
-        const uint8_t* pRow = picture.rgb.data() + (size_t)y * picture.cx * 3;
-        std::copy(pRow, pRow + picture.cx * 3, pRgb);
+        for (int x = 0; x < picture.cx; ++x) {
+            const COLORREF cr = picture.At(x, y);
+            *pRgb++ = GetRValue(cr);
+            *pRgb++ = GetGValue(cr);
+            *pRgb++ = GetBValue(cr);
+        }
     });
 }
 
 // The file as pngtopnm decodes it; cx = 0 when it cannot.
-Picture Decode(const std::string& strPath) {
-    Picture picture;
+Image Decode(const std::string& strPath) {
+    Image picture;
     FILE* pPipe = popen(("pngtopnm '" + strPath + "' 2>/dev/null").c_str(), "r");
     if (!pPipe)
         return picture;
     int cx = 0, cy = 0, nMax = 0;
     if (fscanf(pPipe, "P6 %d %d %d", &cx, &cy, &nMax) == 3 && nMax == 255 && fgetc(pPipe) != EOF) {
         std::vector<uint8_t> rgb((size_t)cx * cy * 3);
-        if (fread(rgb.data(), 1, rgb.size(), pPipe) == rgb.size() && fgetc(pPipe) == EOF)
-            picture = Picture{cx, cy, rgb};
+        if (fread(rgb.data(), 1, rgb.size(), pPipe) == rgb.size() && fgetc(pPipe) == EOF) {
+            picture = Image{cx, cy, {}};
+            for (size_t i = 0; i < rgb.size(); i += 3)
+                picture.pixels.push_back(RGB(rgb[i], rgb[i + 1], rgb[i + 2]));
+        }
     }
     pclose(pPipe);
     return picture;
@@ -68,12 +74,9 @@ TEST_F(PngWriter, DecodesToTheSamePixels) {
     } sizes[] = {{1, 1}, {3, 2}, {28, 771}, {1, 16384}, {200, 150}};
     for (const auto& size : sizes) {
         SCOPED_TRACE(std::to_string(size.cx) + "x" + std::to_string(size.cy));
-        Picture picture = MakePicture(size.cx, size.cy);
+        const Image picture = MakePicture(size.cx, size.cy);
         ASSERT_TRUE(Write(m_strPath, picture));
-        Picture decoded = Decode(m_strPath);
-        EXPECT_EQ(picture.cx, decoded.cx);
-        EXPECT_EQ(picture.cy, decoded.cy);
-        EXPECT_TRUE(picture.rgb == decoded.rgb);
+        EXPECT_TRUE(ImagesEqual(picture, Decode(m_strPath)));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/test_support.h"
 #include "afx/archive.h"
 #include "quorlen/router_layout.h"
 #include "quorlen/router_settings.h"
@@ -44,21 +45,14 @@ TEST(RouterState, RedIsTestedFirstAndThrottlesCountWhenReached) {
     EXPECT_EQ(3u, colors.ColorOf(LoadState::Red));
 }
 
-void ExpectRect(const RECT& rc, LONG l, LONG t, LONG r, LONG b) {
-    EXPECT_EQ(l, rc.left);
-    EXPECT_EQ(t, rc.top);
-    EXPECT_EQ(r, rc.right);
-    EXPECT_EQ(b, rc.bottom);
-}
-
 TEST(RouterLayout, TwoColumnsOf25PixelsWithGapsOfAThird) {
     RouterLayout layout = ComputeRouterLayout(200, 100); // w = 50
-    ExpectRect(layout.rcCpuCaption, 50, 0, 75, 11);
-    ExpectRect(layout.rcCpuMeter, 50, 11, 75, 88);
-    ExpectRect(layout.rcCpuValue, 50, 88, 75, 100);
-    ExpectRect(layout.rcMemCaption, 126, 0, 151, 11);
-    ExpectRect(layout.rcMemMeter, 126, 11, 151, 88);
-    ExpectRect(layout.rcMemValue, 126, 88, 151, 100);
+    EXPECT_TRUE(SameRect(layout.rcCpuCaption, {50, 0, 75, 11}));
+    EXPECT_TRUE(SameRect(layout.rcCpuMeter, {50, 11, 75, 88}));
+    EXPECT_TRUE(SameRect(layout.rcCpuValue, {50, 88, 75, 100}));
+    EXPECT_TRUE(SameRect(layout.rcMemCaption, {126, 0, 151, 11}));
+    EXPECT_TRUE(SameRect(layout.rcMemMeter, {126, 11, 151, 88}));
+    EXPECT_TRUE(SameRect(layout.rcMemValue, {126, 88, 151, 100}));
 }
 
 TEST(RouterLayout, GapTruncatesTowardZeroAlsoWhenNegative) {
@@ -71,7 +65,7 @@ TEST(RouterLayout, GapTruncatesTowardZeroAlsoWhenNegative) {
         EXPECT_EQ(2 * w + 51, layout.rcMemValue.right) << "cx " << c[0];
     }
     // Short areas turn the meter rectangles upside down; nothing else happens.
-    ExpectRect(ComputeRouterLayout(40, 5).rcCpuMeter, -3, 11, 22, -7);
+    EXPECT_TRUE(SameRect(ComputeRouterLayout(40, 5).rcCpuMeter, {-3, 11, 22, -7}));
 }
 
 TEST(RouterLayout, ExtremeSizesStayWithinTheIntRange) {
@@ -87,7 +81,7 @@ TEST(RouterLayout, ExtremeSizesStayWithinTheIntRange) {
 
 typedef std::vector<BYTE> Bytes;
 
-Bytes Stored(const RouterSettings& settings) {
+Bytes Stored(const RouterSettings& settings, const CalledFrom& = {}) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     settings.Store(ar);
@@ -109,10 +103,6 @@ BOOL Load(const Bytes& bytes, RouterSettings& settings) {
     return settings.Load(ar);
 }
 
-void ExpectSame(const RouterSettings& a, const RouterSettings& b) {
-    EXPECT_EQ(Stored(a), Stored(b));
-}
-
 TEST(RouterSettings, StoresExactlyTheEightLittleEndianFields) {
     EXPECT_EQ(kSampleBytes, Stored(kSample));
 }
@@ -120,7 +110,7 @@ TEST(RouterSettings, StoresExactlyTheEightLittleEndianFields) {
 TEST(RouterSettings, LoadsWhatWasStored) {
     RouterSettings loaded = {};
     ASSERT_TRUE(Load(kSampleBytes, loaded));
-    ExpectSame(kSample, loaded);
+    EXPECT_EQ(Stored(kSample), Stored(loaded));
 }
 
 TEST(RouterSettings, DamagedStreamLeavesTheSettingsAlone) {
@@ -128,7 +118,7 @@ TEST(RouterSettings, DamagedStreamLeavesTheSettingsAlone) {
     const Bytes shortStream(kSampleBytes.begin(), kSampleBytes.end() - 1);
     EXPECT_FALSE(Load(shortStream, settings));
     EXPECT_FALSE(Load(Bytes(), settings));
-    ExpectSame(kSample, settings);
+    EXPECT_EQ(Stored(kSample), Stored(settings));
 }
 
 TEST(RouterSettings, AnyNonZeroTrayFlagLoadsAsOne) {

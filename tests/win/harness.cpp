@@ -48,13 +48,6 @@ size_t CrtHeapBytesInUse() {
     return nBytes;
 }
 
-int Image::Count(COLORREF cr) const {
-    int n = 0;
-    for (COLORREF p : pixels)
-        n += p == cr;
-    return n;
-}
-
 namespace {
 
 // Copies a device context's area into an Image through a top-down DIB.

@@ -3,21 +3,10 @@
 #pragma once
 
 #include "afx/afx.h"
+#include "tests/support/test_support.h"
 
 #include <functional>
-#include <ostream>
 #include <vector>
-
-// Failures name rectangles and sizes by their numbers.
-inline void PrintTo(const CRect& rc, std::ostream* os) {
-    *os << "(" << rc.left << ", " << rc.top << ", " << rc.right << ", " << rc.bottom << ")";
-}
-inline void PrintTo(const CPoint& pt, std::ostream* os) {
-    *os << "(" << pt.x << ", " << pt.y << ")";
-}
-inline void PrintTo(const CSize& size, std::ostream* os) {
-    *os << size.cx << " x " << size.cy;
-}
 
 // A library of the build, loaded for the life of the object.
 class LoadedLibrary {
@@ -53,15 +42,6 @@ BOOL PostString(HWND hWnd, UINT message, const char* pszText);
 // payload that nobody frees shows up here.
 size_t CrtHeapBytesInUse();
 
-// Pixels as COLORREF values (0x00BBGGRR).
-struct Image {
-    int cx = 0;
-    int cy = 0;
-    std::vector<COLORREF> pixels;
-
-    COLORREF At(int x, int y) const { return pixels[(size_t)y * cx + x]; }
-    int Count(COLORREF cr) const;
-};
 // What draw paints into a fresh memory context of the given size.
 Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw);
 // The client area of a shown window as the screen shows it.

@@ -126,6 +126,15 @@ CRect CellRect(const CColourPaletteWnd* pPalette, int nIndex) {
     return pPalette->Geometry().CellRect(nIndex);
 }
 
+// The system's drop-down arrow in rcArrow with the given DFCS_ state, on a
+// picture as large as shown.
+Image ArrowPicture(const Image& shown, const CRect& rcArrow, UINT nState) {
+    return RenderToImage(shown.cx, shown.cy, [&](CDC& dc) {
+        CRect rc = rcArrow;
+        DrawFrameControl(dc, &rc, DFC_SCROLL, DFCS_SCROLLDOWN | nState);
+    });
+}
+
 const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kRed = RGB(255, 0, 0);
 const COLORREF kYellow = RGB(255, 255, 0);
@@ -411,18 +420,8 @@ TEST_F(PickerTest, DisabledPickerDrawsFaceAndInactiveArrow) {
     Image disabled = CaptureClient(hPicker);
     EXPECT_EQ(GetSysColor(COLOR_BTNFACE), disabled.At(rcClient.Width() / 4, rcClient.Height() / 2));
     EXPECT_EQ(0, disabled.Count(kRed));
-    for (BOOL bInactive : {TRUE, FALSE}) {
-        Image arrow = RenderToImage(rcClient.Width(), rcClient.Height(), [&](CDC& dc) {
-            CRect rc = rcArrow;
-            DrawFrameControl(dc, &rc, DFC_SCROLL,
-                             DFCS_SCROLLDOWN | (bInactive ? DFCS_INACTIVE : 0));
-        });
-        int nDifferent = 0;
-        for (int y = rcArrow.top; y < rcArrow.bottom; ++y)
-            for (int x = rcArrow.left; x < rcArrow.right; ++x)
-                nDifferent += arrow.At(x, y) != disabled.At(x, y);
-        EXPECT_EQ(bInactive, nDifferent == 0) << "inactive " << bInactive;
-    }
+    EXPECT_TRUE(ImagesEqual(ArrowPicture(disabled, rcArrow, DFCS_INACTIVE), disabled, rcArrow));
+    EXPECT_FALSE(ImagesEqual(ArrowPicture(disabled, rcArrow, 0), disabled, rcArrow));
 }
 
 TEST_F(PickerTest, OpenPaletteDrawsThePressedArrow) {
@@ -432,13 +431,7 @@ TEST_F(PickerTest, OpenPaletteDrawsThePressedArrow) {
     ASSERT_NE(nullptr, pPalette);
     PumpUntilIdle();
     Image open = CaptureClient(dlg.m_picker.m_hWnd);
-    Image pushed = RenderToImage(open.cx, open.cy, [&](CDC& dc) {
-        CRect rc = rcArrow;
-        DrawFrameControl(dc, &rc, DFC_SCROLL, DFCS_SCROLLDOWN | DFCS_PUSHED);
-    });
-    for (int y = rcArrow.top; y < rcArrow.bottom; ++y)
-        for (int x = rcArrow.left; x < rcArrow.right; ++x)
-            ASSERT_EQ(pushed.At(x, y), open.At(x, y)) << x << "," << y;
+    EXPECT_TRUE(ImagesEqual(ArrowPicture(open, rcArrow, DFCS_PUSHED), open, rcArrow));
     PressKey(pPalette->m_hWnd, VK_ESCAPE);
 }
 

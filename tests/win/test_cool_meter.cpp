@@ -31,7 +31,7 @@ protected:
 
     // The colour of each segment's bar from the bottom, checking that its
     // gap row shows the background.
-    std::vector<COLORREF> Segments() {
+    std::vector<COLORREF> Segments(const CalledFrom& = {}) {
         m_meter.UpdateWindow();
         const Image shown = CaptureClient(m_meter.m_hWnd);
         std::vector<COLORREF> colours;

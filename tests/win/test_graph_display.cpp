@@ -291,12 +291,12 @@ TEST_F(GraphDisplayTest, EmptySeriesDrawsFrameAndLabelsButNoLine) {
             dc.SetBkColor(LABEL_BK);
             dc.DrawText(label.first, 1, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         });
+        EXPECT_TRUE(ImagesEqual(expected, image, {rc.left, rc.top, rc.left + 10, rc.bottom}))
+            << label.first;
         int nLabelPixels = 0;
         for (int y = rc.top; y < rc.bottom; ++y)
-            for (int x = rc.left; x < rc.left + 10; ++x) {
-                ASSERT_EQ(image.At(x, y), expected.At(x, y)) << label.first << " " << x << "," << y;
+            for (int x = rc.left; x < rc.left + 10; ++x)
                 nLabelPixels += image.At(x, y) == LABEL;
-            }
         EXPECT_GT(nLabelPixels, 3) << label.first;
     }
 }
@@ -437,7 +437,7 @@ TEST_F(GraphDisplayTest, PaintShowsTheOffScreenPictureWithCaptions) {
     const Image drawn = Picture();
     ASSERT_EQ(shown.cx, 200);
     ASSERT_EQ(shown.cy, 100);
-    EXPECT_TRUE(shown.pixels == drawn.pixels);
+    EXPECT_TRUE(ImagesEqual(drawn, shown));
     // Captions above and below take their line and one more.
     EXPECT_EQ(m_pDisplay->m_rcContent.top, 12);
     EXPECT_EQ(m_pDisplay->m_rcContent.bottom, 100 - 12);
@@ -464,7 +464,7 @@ CString LocalTimeText(time_t nTime) {
 }
 
 // What the display hands its tooltip when asked for a text; null for none.
-const char* TipOf(CGraphDisplayWnd* pDisplay) {
+const char* TipOf(CGraphDisplayWnd* pDisplay, const CalledFrom& = {}) {
     NMTTDISPINFOA info = {};
     info.hdr.hwndFrom = pDisplay->m_hToolTip;
     info.hdr.idFrom = (UINT_PTR)pDisplay->m_hWnd;
@@ -541,7 +541,7 @@ TEST_F(GraphHoverTest, HoveredSegmentIsDrawnOnItsBandAndItsSamplesMakeTheTip) {
         HoverStep(nStep);
         m_pDisplay->UpdateWindow();
         const Image shown = CaptureClient(m_pDisplay->m_hWnd);
-        EXPECT_TRUE(shown.pixels == PlainWithHighlight(nStep).pixels);
+        EXPECT_TRUE(ImagesEqual(PlainWithHighlight(nStep), shown));
         const RECT rc = m_pDisplay->SegmentBand(nStep);
         EXPECT_GT(shown.Count(HIGHLIGHT_BK), (rc.right - rc.left) * (rc.bottom - rc.top) / 2);
         EXPECT_GT(shown.Count(HIGHLIGHT), 5);
@@ -564,7 +564,7 @@ TEST_F(GraphHoverTest, HoveredSegmentIsDrawnOnItsBandAndItsSamplesMakeTheTip) {
     // Moving off the graph area repaints without the highlight.
     m_pDisplay->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     MoveCursorBeside();
-    EXPECT_TRUE(Shown(m_pDisplay).pixels == m_plain.pixels);
+    EXPECT_TRUE(ImagesEqual(m_plain, Shown(m_pDisplay)));
     EXPECT_FALSE(m_pDisplay->m_bHighlightActive);
     EXPECT_EQ(TipOf(m_pDisplay), nullptr);
 }

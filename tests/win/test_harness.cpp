@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <shlwapi.h>
+
 namespace {
 
 const UINT WM_TEST_VALUE = WM_USER + 103;
@@ -107,7 +109,7 @@ TEST(Harness, ReadsPixelsOfAMemoryContextAndOfAShownWindow) {
     EXPECT_EQ(199, shown.Count(RGB(0, 0, 255)));
 }
 
-TEST(Harness, PrefixHasWinesFontsAndAShortHoverTime) {
+TEST(Harness, PrefixHasWinesFontsAndItsSettings) {
     // Measured with Wine's own Tahoma; a fallback font gives other sizes.
     CFont font;
     ASSERT_TRUE(font.CreateFont(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
@@ -122,6 +124,18 @@ TEST(Harness, PrefixHasWinesFontsAndAShortHoverTime) {
     UINT nHoverTime = 0;
     ASSERT_TRUE(SystemParametersInfoA(SPI_GETMOUSEHOVERTIME, 0, &nHoverTime, 0));
     EXPECT_EQ(50u, nHoverTime);
+
+    // Windows that go at once without a window manager; a crash that ends
+    // its test instead of waiting in a dialog.
+    char szManaged[8] = "";
+    DWORD cbManaged = sizeof szManaged;
+    EXPECT_EQ(ERROR_SUCCESS, SHGetValueA(HKEY_CURRENT_USER, "Software\\Wine\\X11 Driver", "Managed",
+                                         nullptr, szManaged, &cbManaged));
+    EXPECT_STREQ("N", szManaged);
+    DWORD dwShowCrashDialog = 1, cbShow = sizeof dwShowCrashDialog;
+    EXPECT_EQ(ERROR_SUCCESS, SHGetValueA(HKEY_CURRENT_USER, "Software\\Wine\\WineDbg",
+                                         "ShowCrashDialog", nullptr, &dwShowCrashDialog, &cbShow));
+    EXPECT_EQ(0u, dwShowCrashDialog);
 }
 
 TEST(Harness, RegistryKeyIsEmptyAtStartAndGoneAfterwards) {

@@ -564,7 +564,7 @@ TEST_F(PaneTest, APlainDisplayPaintsItsCaptions) {
 }
 
 TEST_F(PaneTest, APaneLeavesNothingBehind) {
-    auto round = [&] {
+    auto round = [&](const CalledFrom& = {}) {
         CWnd* pPane = m_createVantry(m_strName);
         ASSERT_NE(pPane, nullptr);
         for (int i = 0; i < 3; ++i)

@@ -25,7 +25,7 @@ protected:
     }
 
     // A shown, inactive pane of one 200 x 100 graph display.
-    CVantryWnd* NewShownPane() {
+    CVantryWnd* NewShownPane(const CalledFrom& = {}) {
         CWnd*& pPane = NewPane(m_strName);
         EXPECT_NE(pPane, nullptr);
         if (!pPane)

@@ -56,7 +56,7 @@ std::string RunAndCapture(const char* pszCommandLine, DWORD& dwExitCode) {
 
 // The values under a key as "reg query" lists them: lines of name, type
 // and data, each part set off by four blanks.
-RegValues QueryWithRegExe(const std::string& strKey) {
+RegValues QueryWithRegExe(const std::string& strKey, const CalledFrom& = {}) {
     const std::string strCommand = "reg.exe query \"HKCU\\" + strKey + "\"";
     DWORD dwExitCode = 0;
     std::istringstream output(RunAndCapture(strCommand.c_str(), dwExitCode));
@@ -83,7 +83,8 @@ RegValues QueryWithRegExe(const std::string& strKey) {
 
 // Every named value is listed as a REG_DWORD of that number, and nothing
 // else is listed.
-void ExpectDwords(const RegValues& listed, const std::map<std::string, uint32_t>& expected) {
+void ExpectDwords(const RegValues& listed, const std::map<std::string, uint32_t>& expected,
+                  const CalledFrom& = {}) {
     EXPECT_EQ(expected.size(), listed.size());
     for (const auto& value : expected) {
         auto it = listed.find(value.first);

@@ -52,15 +52,17 @@ protected:
 
     // Creates the window of pNew with the given client size, registered in
     // the host's variable pDisplay, and lets it paint.
-    void Show(CWnd* pNew, int cx = 200, int cy = 100) {
-        ASSERT_NE(nullptr, pNew);
+    ::testing::AssertionResult Show(CWnd* pNew, int cx = 200, int cy = 100) {
+        if (!pNew)
+            return ::testing::AssertionFailure() << "no display object";
         pDisplay = pNew;
-        ASSERT_TRUE(pNew->CreateEx(0, nullptr, "core1", WS_POPUP | WS_VISIBLE, 0, 0, cx + 4, cy + 4,
-                                   nullptr, nullptr, &pDisplay));
+        if (!pNew->CreateEx(0, nullptr, "core1", WS_POPUP | WS_VISIBLE, 0, 0, cx + 4, cy + 4,
+                            nullptr, nullptr, &pDisplay))
+            return ::testing::AssertionFailure() << "no display window";
         CRect rc;
         pDisplay->GetClientRect(&rc);
-        ASSERT_EQ(CRect(0, 0, cx, cy), rc);
         PumpUntilIdle();
+        return SameRect(rc, CRect(0, 0, cx, cy)) << " as the client area";
     }
 
     LRESULT Send(LPCSTR lpszMessage, const void* pRecord) {
@@ -90,11 +92,11 @@ protected:
     CWnd* pDisplay = nullptr; // the host's variable
 };
 
-// The pixels of rc in image and in a picture of text drawn the way the
+// The pixels of rc in image against a picture of text drawn the way the
 // display promises: Tahoma of height -10, centred at the top of rc, opaque
 // on the background colour.
-void ExpectText(const Image& image, const CRect& rc, LPCSTR lpszText, COLORREF crText,
-                COLORREF crBack) {
+::testing::AssertionResult TextShown(const Image& image, const CRect& rc, LPCSTR lpszText,
+                                     COLORREF crText, COLORREF crBack) {
     Image expected = RenderToImage(image.cx, image.cy, [&](CDC& dc) {
         CRect rcAll(0, 0, image.cx, image.cy);
         dc.FillSolidRect(&rcAll, crBack);
@@ -107,17 +109,14 @@ void ExpectText(const Image& image, const CRect& rc, LPCSTR lpszText, COLORREF c
         CRect rcText = rc;
         dc.DrawText(lpszText, -1, &rcText, DT_CENTER);
     });
-    int nMismatches = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            nMismatches += image.At(x, y) != expected.At(x, y);
-    EXPECT_EQ(0, nMismatches) << "\"" << lpszText << "\"";
-    EXPECT_GT(expected.Count(crText), 0) << "\"" << lpszText << "\" draws nothing";
+    if (expected.Count(crText) == 0)
+        return ::testing::AssertionFailure() << "\"" << lpszText << "\" draws nothing";
+    return ImagesEqual(expected, image, rc) << " for \"" << lpszText << "\"";
 }
 
 // Lit segments of a meter, counted by their bottom rows from the bottom up;
 // every segment below them must be lit and every one above unlit.
-int LitSegments(const Image& image, const CRect& rcMeter, COLORREF crLit) {
+int LitSegments(const Image& image, const CRect& rcMeter, COLORREF crLit, const CalledFrom& = {}) {
     int nSegments = rcMeter.Height() / 3;
     int nLit = 0;
     for (int i = 0; i < nSegments; ++i) {
@@ -166,13 +165,13 @@ TEST_F(RouterDisplayTest, ClassRecordsAreExportedAndCreateTheirObjects) {
 }
 
 TEST_F(RouterDisplayTest, FreshDisplayShowsEmptyMetersAndZeroLoadsInGreenOnBlack) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     EXPECT_TRUE(pDisplay->GetExStyle() & WS_EX_CLIENTEDGE);
     Image image = Screen();
-    ExpectText(image, kCpuCaption, "CPU", kGreen, kBlack);
-    ExpectText(image, kMemCaption, "MEM", kGreen, kBlack);
-    ExpectText(image, kCpuValue, "0%", kGreen, kBlack);
-    ExpectText(image, kMemValue, "0%", kGreen, kBlack);
+    EXPECT_TRUE(TextShown(image, kCpuCaption, "CPU", kGreen, kBlack));
+    EXPECT_TRUE(TextShown(image, kMemCaption, "MEM", kGreen, kBlack));
+    EXPECT_TRUE(TextShown(image, kCpuValue, "0%", kGreen, kBlack));
+    EXPECT_TRUE(TextShown(image, kMemValue, "0%", kGreen, kBlack));
     EXPECT_EQ(0, LitSegments(image, kCpuMeter, kGreen));
     EXPECT_EQ(0, LitSegments(image, kMemMeter, kGreen));
     EXPECT_EQ(kBlack, image.At(10, 50));
@@ -181,23 +180,23 @@ TEST_F(RouterDisplayTest, FreshDisplayShowsEmptyMetersAndZeroLoadsInGreenOnBlack
 }
 
 TEST_F(RouterDisplayTest, LoadsAreDrawnAsSentAndMetersClampThem) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     EXPECT_EQ(1, SetLoads(150, 50));
     Image image = Screen();
-    ExpectText(image, kCpuValue, "150%", kGreen, kBlack);
-    ExpectText(image, kMemValue, "50%", kGreen, kBlack);
+    EXPECT_TRUE(TextShown(image, kCpuValue, "150%", kGreen, kBlack));
+    EXPECT_TRUE(TextShown(image, kMemValue, "50%", kGreen, kBlack));
     EXPECT_EQ(25, LitSegments(image, kCpuMeter, kGreen)); // 77 rows: 25 segments, all lit
     EXPECT_EQ(12, LitSegments(image, kMemMeter, kGreen));
 
     EXPECT_EQ(1, SetLoads(INT_MIN, INT_MAX));
     image = Screen();
-    ExpectText(image, kCpuValue, "-2147483648%", kGreen, kBlack);
+    EXPECT_TRUE(TextShown(image, kCpuValue, "-2147483648%", kGreen, kBlack));
     EXPECT_EQ(0, LitSegments(image, kCpuMeter, kGreen));
     EXPECT_EQ(25, LitSegments(image, kMemMeter, kRed)); // the default red throttle is reached
 }
 
 TEST_F(RouterDisplayTest, MetersLightSegmentsTruncatedInDoublePrecision) {
-    Show(NewDisplay(), 200, 323); // meters 300 rows high: 100 segments
+    ASSERT_TRUE(Show(NewDisplay(), 200, 323)); // meters 300 rows high: 100 segments
     SetLoads(29, 3);
     Image image = Screen();
     CRect rcCpu(50, 11, 75, 311);
@@ -209,33 +208,33 @@ TEST_F(RouterDisplayTest, MetersLightSegmentsTruncatedInDoublePrecision) {
 }
 
 TEST_F(RouterDisplayTest, ResizingLaysOutAgainWithTheClientSize) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     SetLoads(50, 100);
     pDisplay->MoveWindow(0, 0, 304, 164); // client 300 x 160: w = 83
     PumpUntilIdle();
     Image image = Screen();
-    ExpectText(image, CRect(83, 0, 108, 11), "CPU", kGreen, kBlack);
-    ExpectText(image, CRect(192, 148, 217, 160), "100%", kGreen, kBlack);
+    EXPECT_TRUE(TextShown(image, CRect(83, 0, 108, 11), "CPU", kGreen, kBlack));
+    EXPECT_TRUE(TextShown(image, CRect(192, 148, 217, 160), "100%", kGreen, kBlack));
     EXPECT_EQ(22, LitSegments(image, CRect(83, 11, 108, 148), kGreen)); // 45 segments
     EXPECT_EQ(45, LitSegments(image, CRect(192, 11, 217, 148), kGreen));
     EXPECT_EQ(kBlack, image.At(60, 50)); // where the CPU meter was
 }
 
 TEST_F(RouterDisplayTest, EachMeterTakesTheColourOfItsOwnState) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     EXPECT_EQ(1, SetThrottles({50, 80, 60, 90}));
     SetLoads(80, 59);
     Image image = Screen();
     EXPECT_EQ(20, LitSegments(image, kCpuMeter, kRed)); // 80 reaches 80
     EXPECT_EQ(14, LitSegments(image, kMemMeter, kGreen));
-    ExpectText(image, kCpuCaption, "CPU", kRed, kBlack);
-    ExpectText(image, kMemValue, "59%", kGreen, kBlack);
+    EXPECT_TRUE(TextShown(image, kCpuCaption, "CPU", kRed, kBlack));
+    EXPECT_TRUE(TextShown(image, kMemValue, "59%", kGreen, kBlack));
 
     SetLoads(79, 60);
     image = Screen();
     EXPECT_EQ(19, LitSegments(image, kCpuMeter, kYellow));
     EXPECT_EQ(15, LitSegments(image, kMemMeter, kYellow));
-    ExpectText(image, kMemCaption, "MEM", kYellow, kBlack);
+    EXPECT_TRUE(TextShown(image, kMemCaption, "MEM", kYellow, kBlack));
 
     // A red throttle below the yellow one: Yellow is never shown.
     SetThrottles({70, 40, 60, 90});
@@ -245,7 +244,7 @@ TEST_F(RouterDisplayTest, EachMeterTakesTheColourOfItsOwnState) {
 }
 
 TEST_F(RouterDisplayTest, NewStateColoursWaitForTheNextEvaluationButTheBackgroundDoesNot) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     SetThrottles({50, 80, 60, 90});
     SetLoads(90, 10);
     const COLORREF crNewRed = RGB(200, 0, 100);
@@ -257,18 +256,18 @@ TEST_F(RouterDisplayTest, NewStateColoursWaitForTheNextEvaluationButTheBackgroun
     EXPECT_EQ(crGrey, image.At(190, 99));
     EXPECT_EQ(22, LitSegments(image, kCpuMeter, kRed));
     EXPECT_EQ(2, LitSegments(image, kMemMeter, kGreen));
-    ExpectText(image, kCpuValue, "90%", kRed, crGrey);
-    ExpectText(image, kMemCaption, "MEM", kGreen, crGrey);
+    EXPECT_TRUE(TextShown(image, kCpuValue, "90%", kRed, crGrey));
+    EXPECT_TRUE(TextShown(image, kMemCaption, "MEM", kGreen, crGrey));
 
     SetLoads(90, 10);
     image = Screen();
     EXPECT_EQ(22, LitSegments(image, kCpuMeter, crNewRed));
     EXPECT_EQ(2, LitSegments(image, kMemMeter, crNewNormal));
-    ExpectText(image, kCpuCaption, "CPU", crNewRed, crGrey);
+    EXPECT_TRUE(TextShown(image, kCpuCaption, "CPU", crNewRed, crGrey));
 }
 
 TEST_F(RouterDisplayTest, NullRecordsAreIgnoredAndChangeNothing) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     SetLoads(42, 7);
     Image before = Screen();
     const char* names[] = {KXWM_SET_VALUES_NAME, KXWM_SET_COLORS_NAME, KXWM_SET_THROTTLES_NAME};
@@ -276,22 +275,22 @@ TEST_F(RouterDisplayTest, NullRecordsAreIgnoredAndChangeNothing) {
         EXPECT_EQ(0, Send(pszName, nullptr)) << pszName;
     pDisplay->Invalidate();
     PumpUntilIdle();
-    EXPECT_TRUE(before.pixels == Screen().pixels);
+    EXPECT_TRUE(ImagesEqual(before, Screen()));
 }
 
 // What the tray does with them comes with the tray; the answer is fixed now.
 TEST_F(RouterDisplayTest, TrayRequestsAreAcknowledged) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     EXPECT_EQ(1, pDisplay->SendMessage(RDWM_HIDE_TO_TRAY));
     EXPECT_EQ(1, pDisplay->SendMessage(RDWM_TRAY_NOTIFY, 1, WM_LBUTTONDBLCLK));
 }
 
 TEST_F(RouterDisplayTest, DestroyedDisplayClearsTheHostVariableOnlyIfItStillHoldsIt) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     pDisplay->DestroyWindow();
     EXPECT_EQ(nullptr, pDisplay);
 
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     CWnd* pThisDisplay = pDisplay;
     CWnd other;
     pDisplay = &other; // the host moved on to another object
@@ -327,7 +326,7 @@ TEST_F(RouterDisplayTest, ArchiveHoldsTheStateColoursThrottlesAndTrayFlag) {
     EXPECT_EQ(defaults, Stored(pFresh));
     delete pFresh;
 
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     SetThrottles({50, 80, 60, 90});
     SetColors({RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12)});
     const Bytes stored = {1,  2, 3, 0, 4,  5, 6, 0, 7,  8, 9, 0, 50, 0, 0, 0,
@@ -339,7 +338,7 @@ TEST_F(RouterDisplayTest, ArchiveHoldsTheStateColoursThrottlesAndTrayFlag) {
     // the background and the loads are the defaults.
     CWnd* pLoaded = NewDisplay();
     Load(pLoaded, stored);
-    Show(pLoaded);
+    ASSERT_TRUE(Show(pLoaded));
     EXPECT_EQ(stored, Stored(pDisplay));
     SetLoads(80, 59);
     Image image = Screen();
@@ -349,7 +348,7 @@ TEST_F(RouterDisplayTest, ArchiveHoldsTheStateColoursThrottlesAndTrayFlag) {
 }
 
 TEST_F(RouterDisplayTest, LoadingReevaluatesTheStatesOfALiveDisplay) {
-    Show(NewDisplay());
+    ASSERT_TRUE(Show(NewDisplay()));
     SetLoads(80, 59);
     EXPECT_EQ(20, LitSegments(Screen(), kCpuMeter, kGreen));
     Bytes bytes = Stored(pDisplay);
@@ -359,7 +358,7 @@ TEST_F(RouterDisplayTest, LoadingReevaluatesTheStatesOfALiveDisplay) {
     PumpUntilIdle();
     Image image = Screen();
     EXPECT_EQ(20, LitSegments(image, kCpuMeter, kRed));
-    ExpectText(image, kCpuValue, "80%", kRed, kBlack);
+    EXPECT_TRUE(TextShown(image, kCpuValue, "80%", kRed, kBlack));
 
     // A short stream changes nothing.
     bytes.resize(20);
