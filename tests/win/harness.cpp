@@ -48,6 +48,29 @@ size_t CrtHeapBytesInUse() {
     return nBytes;
 }
 
+int CountGdiObjects() {
+    int n = 0;
+    for (UINT_PTR nIndex = 1; nIndex <= 0xFFFF; ++nIndex)
+        if (GetObjectType(reinterpret_cast<HGDIOBJ>(nIndex)) != 0)
+            ++n;
+    return n;
+}
+
+namespace {
+
+BOOL CALLBACK CountWindow(HWND, LPARAM lParam) {
+    ++*reinterpret_cast<int*>(lParam);
+    return TRUE;
+}
+
+} // namespace
+
+int CountThreadWindows() {
+    int n = 0;
+    EnumThreadWindows(GetCurrentThreadId(), CountWindow, (LPARAM)&n);
+    return n;
+}
+
 namespace {
 
 // Copies a device context's area into an Image through a top-down DIB.

@@ -41,6 +41,13 @@ BOOL PostString(HWND hWnd, UINT message, const char* pszText);
 // Bytes in use in the C run-time heap that host and libraries share; a
 // payload that nobody frees shows up here.
 size_t CrtHeapBytesInUse();
+// Drawing objects alive in the process. Wine's GetGuiResources is a stub,
+// but its GDI accepts a handle's table index alone, so probing every index
+// finds each live object.
+int CountGdiObjects();
+// The thread's top-level windows: a tooltip or popup left behind shows up
+// here.
+int CountThreadWindows();
 
 // What draw paints into a fresh memory context of the given size.
 Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw);

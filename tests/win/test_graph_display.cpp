@@ -689,18 +689,6 @@ TEST_F(GraphHoverTest, SamplesDeletedAfterThePictureLeaveNoStatistics) {
     }
 }
 
-BOOL CALLBACK CountWindow(HWND, LPARAM lParam) {
-    ++*reinterpret_cast<int*>(lParam);
-    return TRUE;
-}
-
-// The thread's top-level windows: a tooltip left behind shows up here.
-int CountThreadWindows() {
-    int n = 0;
-    EnumThreadWindows(GetCurrentThreadId(), CountWindow, (LPARAM)&n);
-    return n;
-}
-
 TEST_F(GraphDisplayTest, TooltipIsOwnedByTheDisplaysWindowAndGoesWithIt) {
     const HWND hTip = m_pDisplay->m_hToolTip;
     char szClass[32] = "";

@@ -196,3 +196,27 @@ TEST(Harness, HeapBytesInUseSeesABlockUntilItIsFreed) {
     free(pBlock);
     EXPECT_LT(CrtHeapBytesInUse(), nBefore + 4096);
 }
+
+TEST(Harness, ObjectCountsSeeDrawingObjectsAndWindowsUntilTheyGo) {
+    const int nGdiBefore = CountGdiObjects();
+    HBRUSH hBrush = CreateSolidBrush(RGB(1, 2, 3));
+    HPEN hPen = CreatePen(PS_SOLID, 1, RGB(4, 5, 6));
+    EXPECT_EQ(CountGdiObjects(), nGdiBefore + 2);
+    DeleteObject(hBrush);
+    DeleteObject(hPen);
+    EXPECT_EQ(CountGdiObjects(), nGdiBefore);
+
+    auto newPopup = [] {
+        return CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                               nullptr);
+    };
+    // The system keeps a window of its own on a thread while it has windows.
+    HWND hKeep = newPopup();
+    const int nWindowsBefore = CountThreadWindows();
+    HWND hWnd = newPopup();
+    ASSERT_NE(hWnd, nullptr);
+    EXPECT_EQ(CountThreadWindows(), nWindowsBefore + 1);
+    DestroyWindow(hWnd);
+    EXPECT_EQ(CountThreadWindows(), nWindowsBefore);
+    DestroyWindow(hKeep);
+}

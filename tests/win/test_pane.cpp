@@ -574,13 +574,13 @@ TEST_F(PaneTest, APaneLeavesNothingBehind) {
     };
     round(); // first use of classes and resources
     const size_t nBefore = CrtHeapBytesInUse();
-    const DWORD nGdiBefore = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    const DWORD nUserBefore = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+    const int nGdiBefore = CountGdiObjects();
+    const int nWindowsBefore = CountThreadWindows();
     for (int i = 0; i < 20; ++i)
         round();
     EXPECT_LE(CrtHeapBytesInUse(), nBefore + 512);
-    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), nGdiBefore + 4);
-    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), nUserBefore + 4);
+    EXPECT_EQ(CountGdiObjects(), nGdiBefore);
+    EXPECT_EQ(CountThreadWindows(), nWindowsBefore);
 }
 
 } // namespace
