@@ -3,9 +3,12 @@
 // comes out as zeros and empty strings. What loaded without a failure is
 // stored again in the shortest layout and loads back the same.
 //
-// Input: a count of ops (low 5 bits) and of 32 KB blocks of zeros to append
-// to the stream (high 3 bits), that many op bytes naming what to load, then
-// the stream. The zeros reach strings too long for an input of its own.
+// Input: a count of ops (low 5 bits, with the high 3 bits set asking for
+// 72 KB of 0xFF bytes after the stream), that many op bytes naming what to
+// load, then the stream. The tail reaches strings longer than a 16-bit
+// prefix holds, too long for an input of their own; a length prefix read
+// in it is 0xFFFFFFFF and fails at once, so that a counted list does not
+// walk it string by string.
 #include "fuzz/fuzz_support.h"
 
 #include "afx/archive.h"
@@ -260,7 +263,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     size_t nInput;
     const uint8_t* pInput = in.TakeRest(nInput);
     std::vector<uint8_t> stream(pInput, pInput + nInput);
-    stream.resize(nInput + (nHeader >> 5) * 32768);
+    if (nHeader >= 0xE0)
+        stream.resize(nInput + 72 * 1024, 0xFF);
     const uint8_t* pStream = stream.data();
     const size_t nStream = stream.size();
 
