@@ -5,9 +5,10 @@ set -euo pipefail
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
-# fonts-wine holds Tahoma and MS Sans Serif, which the pixel tests measure.
+# fonts-wine holds Tahoma and MS Sans Serif, which the pixel tests measure;
+# libclang-rt-14-dev the fuzzer run-time, which clang only recommends.
 needed=(cmake ninja-build g++ g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine xvfb
-        xauth x11-utils x11-apps netpbm googletest libbenchmark-dev)
+        xauth x11-utils x11-apps netpbm googletest libbenchmark-dev clang libclang-rt-14-dev)
 
 missing=()
 for pkg in "${needed[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -233,6 +234,36 @@ TEST(GraphRange, ManualRangeIgnoreRulesAndWidening) {
     EXPECT_EQ(graph.GetRangeHigh(VALUE), 8.0);
 }
 
+// Far from zero a step of 1.0 is lost in rounding; a flat range must open
+// all the same, or the scale divides by zero. Found with a flat series of
+// -7.4035492236611298e294.
+TEST(GraphRange, FlatRangesOpenAtAnyMagnitude) {
+    const double v53 = 9007199254740992.0; // 2^53: one below is a double, one above is not
+    const double vFound = -7.4035492236611298e294;
+    struct Case {
+        double v, low, high;
+    } cases[] = {
+        {5, 4, 6},
+        {v53, v53 - 1, v53 + 2},
+        {1e17, std::nextafter(1e17, 0.0), std::nextafter(1e17, 2e17)},
+        {vFound, std::nextafter(vFound, -DBL_MAX), std::nextafter(vFound, 0.0)},
+        {DBL_MAX, std::nextafter(DBL_MAX, 0.0), DBL_MAX},
+    };
+    for (const Case& c : cases) {
+        TestGraph automatic;
+        Feed(automatic, {c.v, c.v}).RecomputeRange();
+        EXPECT_EQ(automatic.GetRangeLow(VALUE), c.low) << c.v;
+        EXPECT_EQ(automatic.GetRangeHigh(VALUE), c.high) << c.v;
+
+        TestGraph manual;
+        manual.SetAutoScale(VALUE, FALSE);
+        manual.SetManualRange(VALUE, c.v, c.v);
+        manual.RecomputeRange();
+        EXPECT_EQ(manual.GetRangeLow(VALUE), c.low) << c.v;
+        EXPECT_EQ(manual.GetRangeHigh(VALUE), c.high) << c.v;
+    }
+}
+
 TEST(GraphState, SettersRepaintOnlyOnChange) {
     TestGraph graph;
     struct Case {
@@ -407,6 +438,50 @@ TEST(GraphGeometry, PlottedPointsAndManualClamping) {
     EXPECT_EQ(graph.GetPlottedCount(), 0);
     graph.SetAutoScale(VALUE, TRUE);
     EXPECT_LT(graph.ValueToPixel(DBL_MAX), graph.m_rcGraph.top);
+}
+
+// A display narrower than its frame leaves the graph area a negative width:
+// no sample is plotted there, not even the newest (found at width -1, where
+// it was drawn left of the axis), and with nothing plotted the range is an
+// empty series' (found staying at DBL_MAX down to -DBL_MAX). At width 0 the
+// newest sample still sits on the axis.
+TEST(GraphGeometry, NarrowerThanItsFramePlotsNothingAndRangesLikeEmpty) {
+    struct Case {
+        LONG nRight; // of the content; the graph area starts at 15
+        int nPlotted;
+        double low, high;
+    } cases[] = {
+        {17, 1, 4, 6}, // width 0
+        {16, 0, 0, 1}, // width -1: m_nVisible truncates to 0
+        {10, 0, 0, 1}, // width -7
+    };
+    for (const Case& c : cases) {
+        TestGraph graph;
+        graph.LayOut(RECT{0, 0, c.nRight, 100}, 0, 11);
+        Feed(graph, {5, 5});
+        graph.UpdateScale();
+        EXPECT_EQ(graph.GetPlottedCount(), c.nPlotted) << c.nRight;
+        EXPECT_EQ(graph.GetRangeLow(VALUE), c.low) << c.nRight;
+        EXPECT_EQ(graph.GetRangeHigh(VALUE), c.high) << c.nRight;
+        if (c.nPlotted) {
+            EXPECT_EQ(graph.PlotPoint(0).x, graph.m_rcGraph.left - 1) << c.nRight;
+        }
+    }
+}
+
+// Denormal values can make a range narrower than the graph's pixels divide:
+// its scale would be infinite and the lowest value's pixel 0 times that,
+// NaN, drawn a billion pixels below the area. Found with 0 and 9.4e-323.
+TEST(GraphGeometry, DenormalRangeKeepsItsPointsInTheGraphArea) {
+    TestGraph graph;
+    graph.LayOut(RECT{0, 0, 100, 100}, 0, 11); // graph 15..98 x 13..86
+    Feed(graph, {0.0, 9.3872472709836843e-323});
+    graph.UpdateScale();
+    EXPECT_EQ(graph.m_dYScale, DBL_MAX);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_GE(graph.PlotPoint(i).y, 13) << i;
+        EXPECT_LE(graph.PlotPoint(i).y, 86) << i;
+    }
 }
 
 // Which plotted steps' bands hold the point: the definition the cursor's

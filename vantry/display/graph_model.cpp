@@ -4,6 +4,7 @@
 #include "common/time_text.h"
 
 #include <cfloat>
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -119,7 +120,11 @@ void CGraphModel::RecomputeRange() {
         WidenFlatRange();
         return;
     }
-    if (m_samples.empty()) {
+    // No sample plotted, in an empty series or a picture narrower than its
+    // frame: nothing decides the range, and the walk below would leave it
+    // upside down at its starting values.
+    const int nCount = GetPlottedCount();
+    if (nCount == 0) {
         m_dRangeLow[m] = 0.0;
         m_dRangeHigh[m] = 1.0;
         return;
@@ -128,7 +133,6 @@ void CGraphModel::RecomputeRange() {
         m_dRangeLow[m] = DBL_MAX;
     if (!m_bKeepHighest[m])
         m_dRangeHigh[m] = -DBL_MAX;
-    const int nCount = GetPlottedCount();
     for (int i = 0; i < nCount; ++i) {
         double x = ModeValue(GetStepSample(i));
         if (x > m_dRangeHigh[m])
@@ -142,8 +146,11 @@ void CGraphModel::RecomputeRange() {
 void CGraphModel::WidenFlatRange() {
     const int m = m_nMode;
     if (m_dRangeLow[m] == m_dRangeHigh[m]) {
-        m_dRangeLow[m] -= 1.0;
-        m_dRangeHigh[m] += 1.0;
+        // Beyond 2^53 a step of 1.0 is lost in rounding: there the range
+        // takes the next doubles outwards, so that it never stays flat.
+        const double v = m_dRangeLow[m];
+        m_dRangeLow[m] = v - 1.0 < v ? v - 1.0 : std::nextafter(v, -DBL_MAX);
+        m_dRangeHigh[m] = v + 1.0 > v ? v + 1.0 : std::nextafter(v, DBL_MAX);
     }
 }
 
@@ -279,6 +286,10 @@ void CGraphModel::UpdateScale() {
         return;
     RecomputeRange();
     m_dYScale = (m_rcGraph.bottom - m_rcGraph.top) / (m_dRangeHigh[m_nMode] - m_dRangeLow[m_nMode]);
+    // A range narrower than the graph's pixels can divide (denormal values)
+    // would scale by infinity, and its lowest value by 0 times that: NaN.
+    if (std::isinf(m_dYScale))
+        m_dYScale = std::copysign(DBL_MAX, m_dYScale);
 }
 
 int CGraphModel::ValueToPixel(double dValue) const {
@@ -294,7 +305,9 @@ int CGraphModel::ValueToPixel(double dValue) const {
 
 int CGraphModel::GetPlottedCount() const {
     const int nCount = GetSampleCount();
-    if (m_nVisible < 0)
+    // An area of negative width has no column for even the newest sample,
+    // though the truncating division may leave m_nVisible at 0.
+    if (m_nVisible < 0 || m_rcGraph.right < m_rcGraph.left)
         return 0;
     return m_nVisible < nCount ? m_nVisible + 1 : nCount;
 }
