@@ -31,6 +31,10 @@ RECT Offset(const RECT& rc, int dx, int dy) {
 
 } // namespace
 
+PaneOrientation OrientationOf(int nPosition) {
+    return nPosition == HORIZONTAL ? HORIZONTAL : VERTICAL;
+}
+
 CPaneFlow::CPaneFlow(PaneOrientation orientation, BOOL bDocked, const PaneMetrics& metrics)
     : m_orientation(orientation), m_bDocked(bDocked),
       m_metrics(metrics), m_ptNext{1, metrics.cyEdge} {

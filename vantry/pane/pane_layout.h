@@ -7,6 +7,8 @@
 #include "afx/wintypes.h"
 
 enum PaneOrientation { HORIZONTAL = 0, VERTICAL = 1 };
+// A stored position that is no orientation stands for the default column.
+PaneOrientation OrientationOf(int nPosition);
 
 // The system sizes a layout depends on.
 struct PaneMetrics {

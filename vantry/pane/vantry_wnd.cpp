@@ -46,11 +46,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// A stored position that is no orientation stands for the default column.
-PaneOrientation OrientationOf(int nPosition) {
-    return nPosition == HORIZONTAL ? HORIZONTAL : VERTICAL;
-}
-
 // A child window's rectangle in its parent's client coordinates.
 CRect RectInParent(const CWnd* pChild) {
     CRect rc;
