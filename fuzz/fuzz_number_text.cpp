@@ -42,15 +42,12 @@ size_t DecimalEnd(const char* s) {
         case kBlanks:
             if (isspace((unsigned char)c))
                 continue;
-            if (bSign)
+            if (bSign) {
                 state = kSign;
-            else if (c == '.')
-                state = kBarePoint;
-            else if (bDigit)
-                state = kWhole;
-            else
-                return nEnd;
-            break;
+                break;
+            }
+            // Past the blanks, with no sign: what may follow a sign.
+            [[fallthrough]];
         case kSign:
             if (c == '.')
                 state = kBarePoint;
@@ -102,10 +99,6 @@ size_t DecimalEnd(const char* s) {
             nEnd = i + 1;
     }
     return nEnd;
-}
-
-bool SameBits(double a, double b) {
-    return memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Forms the C library reads beyond the decimal grammar: hexadecimal,
