@@ -69,10 +69,6 @@ int32_t NextTime(FuzzInput& in, int32_t nPrevious) {
     return (int32_t)((uint32_t)nPrevious + (uint32_t)(int32_t)((b % 8) - 2));
 }
 
-bool SameBits(double a, double b) {
-    return memcmp(&a, &b, sizeof a) == 0;
-}
-
 bool SameSample(const Sample& a, const Sample& b) {
     return SameBits(a.value, b.value) && SameBits(a.delta, b.delta) && SameBits(a.speed, b.speed) &&
            a.time == b.time;

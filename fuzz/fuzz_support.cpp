@@ -14,6 +14,10 @@ void FuzzFail(const char* pszCheck, const char* pszFile, int nLine) {
     __builtin_trap();
 }
 
+bool SameBits(double a, double b) {
+    return memcmp(&a, &b, sizeof a) == 0;
+}
+
 uint64_t FuzzInput::Bits(int nBytes) {
     uint64_t n = 0;
     for (int i = 0; i < nBytes && m_nLeft > 0; ++i, --m_nLeft)

@@ -10,6 +10,9 @@
 
 #define FUZZ_CHECK(cond) ((cond) ? (void)0 : FuzzFail(#cond, __FILE__, __LINE__))
 
+// The same double bit for bit: NaNs compare, and 0.0 differs from -0.0.
+bool SameBits(double a, double b);
+
 // Little-endian numbers taken from the front of the input; once the bytes
 // run out every number is 0, so any input is a complete run.
 class FuzzInput {
