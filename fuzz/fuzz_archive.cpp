@@ -19,6 +19,7 @@
 
 namespace {
 
+// The numbers come first, up to kString.
 enum Kind { kByte, kWord, kInt, kUInt, kFloat, kDouble, kString, kRaw, kStringList, kKinds };
 
 struct Op {
@@ -130,6 +131,13 @@ Item Decode(ReferenceDecoder& ref, const Op& op) {
     return item;
 }
 
+// A number kind loads into an item's bits and stores from them, as the
+// type it names.
+struct NumberKind {
+    uint64_t (*pfnLoad)(CArchive& ar);
+    void (*pfnStore)(CArchive& ar, uint64_t nBits);
+};
+
 template <class T> uint64_t LoadBits(CArchive& ar) {
     T value;
     ar >> value;
@@ -138,28 +146,29 @@ template <class T> uint64_t LoadBits(CArchive& ar) {
     return nBits;
 }
 
+template <class T> void StoreBits(CArchive& ar, uint64_t nBits) {
+    T value;
+    memcpy(&value, &nBits, sizeof value);
+    ar << value;
+}
+
+template <class T> constexpr NumberKind NumberOf() {
+    return {LoadBits<T>, StoreBits<T>};
+}
+
+// In the order of Kind.
+const NumberKind kNumbers[] = {NumberOf<BYTE>(), NumberOf<WORD>(),  NumberOf<int>(),
+                               NumberOf<UINT>(), NumberOf<float>(), NumberOf<double>()};
+static_assert(sizeof kNumbers / sizeof kNumbers[0] == kString, "one entry for each number");
+
 Item Load(CArchive& ar, const Op& op) {
     Item item;
+    if (op.kind < kString) {
+        item.nBits = kNumbers[op.kind].pfnLoad(ar);
+        return item;
+    }
     CString s("old");
     switch (op.kind) {
-    case kByte:
-        item.nBits = LoadBits<BYTE>(ar);
-        break;
-    case kWord:
-        item.nBits = LoadBits<WORD>(ar);
-        break;
-    case kInt:
-        item.nBits = LoadBits<int>(ar);
-        break;
-    case kUInt:
-        item.nBits = LoadBits<UINT>(ar);
-        break;
-    case kFloat:
-        item.nBits = LoadBits<float>(ar);
-        break;
-    case kDouble:
-        item.nBits = LoadBits<double>(ar);
-        break;
     case kString:
         ar >> s;
         item.bytes = Text(s);
@@ -182,39 +191,18 @@ Item Load(CArchive& ar, const Op& op) {
         }
         break;
     }
-    case kKinds:
+    default:
         break;
     }
     return item;
 }
 
 void Store(CArchive& ar, const Op& op, const Item& item) {
+    if (op.kind < kString) {
+        kNumbers[op.kind].pfnStore(ar, item.nBits);
+        return;
+    }
     switch (op.kind) {
-    case kByte:
-        ar << (BYTE)item.nBits;
-        break;
-    case kWord:
-        ar << (WORD)item.nBits;
-        break;
-    case kInt:
-        ar << (int)(uint32_t)item.nBits;
-        break;
-    case kUInt:
-        ar << (UINT)item.nBits;
-        break;
-    case kFloat: {
-        float f;
-        const uint32_t n = (uint32_t)item.nBits;
-        memcpy(&f, &n, sizeof f);
-        ar << f;
-        break;
-    }
-    case kDouble: {
-        double d;
-        memcpy(&d, &item.nBits, sizeof d);
-        ar << d;
-        break;
-    }
     case kString:
         ar << CString(item.bytes.data(), (int)item.bytes.size());
         break;
@@ -226,7 +214,7 @@ void Store(CArchive& ar, const Op& op, const Item& item) {
         for (const std::string& s : item.list)
             ar << CString(s.data(), (int)s.size());
         break;
-    case kKinds:
+    default:
         break;
     }
 }
