@@ -68,4 +68,24 @@ TEST_F(MeterTest, AValueSetBeforeItsRangeCountsOnceTheRangeIsValid) {
     EXPECT_EQ(Segments(), LitFromBottom(3));
 }
 
+TEST_F(MeterTest, TheClampedValueIsKeptWhileARangeWithoutRoomChangesNothing) {
+    m_meter.SetRangeAndValue(-10, 10, 20); // held as 10
+    m_meter.SetRangeMax(40);
+    EXPECT_DOUBLE_EQ(m_meter.GetPosition(), 0.4);
+    EXPECT_EQ(Segments(), LitFromBottom(4));
+    m_meter.SetRangeMin(40); // no room: the value is not clamped to 40
+    EXPECT_DOUBLE_EQ(m_meter.GetPosition(), 0.4);
+    EXPECT_EQ(Segments(), LitFromBottom(4));
+    m_meter.SetRangeMin(0);
+    EXPECT_DOUBLE_EQ(m_meter.GetPosition(), 0.25);
+    EXPECT_EQ(Segments(), LitFromBottom(2));
+
+    m_meter.SetValue(-5); // held as 0, the minimum: an empty meter
+    EXPECT_DOUBLE_EQ(m_meter.GetPosition(), 0.0);
+    EXPECT_EQ(Segments(), LitFromBottom(0));
+    m_meter.SetRangeMin(-10);
+    EXPECT_DOUBLE_EQ(m_meter.GetPosition(), 0.2);
+    EXPECT_EQ(Segments(), LitFromBottom(2));
+}
+
 } // namespace
