@@ -182,9 +182,11 @@ void CheckLayout(const CPaneOptions& options, FuzzInput& in) {
     const SIZE sizeWindow = flow.GetWindowSize();
     CheckDisplays(displays.data(), nCount, sizeDisplay, orientation, bDocked, sizeWindow);
     // Across the flow the window is never larger than one display and its
-    // frame, so that a docked bar leaves most of the screen to the desktop.
+    // frame, so that a docked bar leaves most of the screen to the desktop:
+    // at most four edges of the largest metric, the caption and the strip.
+    const int nFrame = 4 * 4 + 40 + 12;
     const int nAcross = orientation == HORIZONTAL ? sizeWindow.cy : sizeWindow.cx;
-    FUZZ_CHECK(nAcross <= 4 * 4 + 40 + 12 + std::max(kMaxDisplayWidth, kMaxDisplayHeight));
+    FUZZ_CHECK(nAcross <= nFrame + std::max(kMaxDisplayWidth, kMaxDisplayHeight));
     if (bDocked)
         CheckDockedBar(options.m_nDockSide, sizeWindow, metrics, slide);
 }
