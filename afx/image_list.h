@@ -20,7 +20,6 @@ public:
     // chain of extension libraries); crMask marks the transparent pixels.
     BOOL Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask);
     BOOL DeleteImageList();
-    int GetImageCount() const;
     operator HIMAGELIST() const { return m_hImageList; }
 
     HIMAGELIST m_hImageList = nullptr;

@@ -14,28 +14,16 @@ public:
     CScreenImage()
         : m_x(GetSystemMetrics(SM_XVIRTUALSCREEN)), m_y(GetSystemMetrics(SM_YVIRTUALSCREEN)),
           m_cx(GetSystemMetrics(SM_CXVIRTUALSCREEN)), m_cy(GetSystemMetrics(SM_CYVIRTUALSCREEN)) {}
-    ~CScreenImage() {
-        if (m_hBitmap)
-            DeleteObject(m_hBitmap);
-    }
-    CScreenImage(const CScreenImage&) = delete;
-    CScreenImage& operator=(const CScreenImage&) = delete;
 
     BOOL Capture() {
-        HDC hScreen = GetDC(nullptr);
-        if (!hScreen)
+        CClientDC screen(nullptr);
+        CDC memory;
+        if (!screen.m_hDC || !memory.CreateCompatibleDC(&screen) || !CreateBitmap(screen.m_hDC))
             return FALSE;
-        BOOL bOk = FALSE;
-        HDC hMemory = CreateCompatibleDC(hScreen);
-        if (hMemory && CreateBitmap(hScreen)) {
-            CSelectedObject selected(hMemory, m_hBitmap);
-            // CAPTUREBLT takes in layered windows too.
-            bOk = BitBlt(hMemory, 0, 0, m_cx, m_cy, hScreen, m_x, m_y, SRCCOPY | CAPTUREBLT);
-            GdiFlush();
-        }
-        if (hMemory)
-            DeleteDC(hMemory);
-        ReleaseDC(nullptr, hScreen);
+        CSelectedObject selected(&memory, &m_bitmap);
+        // CAPTUREBLT takes in layered windows too.
+        BOOL bOk = memory.BitBlt(0, 0, m_cx, m_cy, &screen, m_x, m_y, SRCCOPY | CAPTUREBLT);
+        GdiFlush();
         return bOk;
     }
     BOOL Save(const char* pszPath) const {
@@ -60,16 +48,17 @@ private:
         bmi.bmiHeader.biBitCount = 24;
         bmi.bmiHeader.biCompression = BI_RGB;
         void* pBits = nullptr;
-        m_hBitmap = CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        if (!m_bitmap.Attach(CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0)))
+            return FALSE;
         m_pBits = static_cast<const uint8_t*>(pBits);
-        return m_hBitmap != nullptr;
+        return TRUE;
     }
 
     int m_x;
     int m_y;
     int m_cx;
     int m_cy;
-    HBITMAP m_hBitmap = nullptr;
+    CBitmap m_bitmap;
     const uint8_t* m_pBits = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The demo host end to end: a short run that shows the loads, ends by itself
-# and leaves a screenshot of the whole screen in which the pane's graphs show.
+# The demo host end to end: a command line it refuses gets the usage and
+# status 2; a short run shows the loads, ends by itself and leaves a
+# screenshot of the whole screen in which the pane's graphs show.
 #   host_demo.sh BIN_DIR PNG_FILE
 set -uo pipefail
 bin=$1
@@ -17,6 +18,11 @@ check() { # message, then the command that must succeed
         failures=$((failures + 1))
     fi
 }
+
+usage=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 0 2>&1 >/dev/null)
+status=$?
+check "refused command line: status $status" [ $status -eq 2 ]
+check "refused command line: usage shown" grep -q "^usage: vqhost" <<<"$usage"
 
 rm -f "$png"
 output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 2 --screenshot "$png")
