@@ -76,8 +76,5 @@ protected:
     afx_msg LRESULT OnSetTopNameMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnSetBottomNameMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnSetBackRefMsg(WPARAM, LPARAM lParam);
-    // A payload message that only graph displays act on; its block is
-    // freed all the same.
-    template <UINT nMessage> afx_msg LRESULT OnUnusedPayloadMsg(WPARAM, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
