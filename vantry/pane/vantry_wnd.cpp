@@ -245,7 +245,10 @@ void CVantryWnd::ScrollIntoView(CDisplayWnd* pDisplay) {
 void CVantryWnd::Relayout() {
     RecalcLayout();
     UpdateScrollButtons();
-    RepaintNow(m_strip.rcStrip);
+    // A floating pane has no strip, only an empty rectangle or the one left
+    // from its last dock: a paint forced there would be wasted.
+    if (m_bStripShown)
+        RepaintNow(m_strip.rcStrip);
 }
 
 void CVantryWnd::RepaintNow(const RECT& rc) {

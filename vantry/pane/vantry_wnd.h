@@ -120,7 +120,7 @@ public:
 protected:
     // The system sizes the layout uses, for the window as it is now.
     PaneMetrics GetMetrics() const;
-    // Lays out, updates the move buttons and redraws the strip.
+    // Lays out, updates the move buttons and redraws the strip if shown.
     void Relayout();
     // Redraws one rectangle of the client area at once.
     void RepaintNow(const RECT& rc);
