@@ -135,22 +135,25 @@ TEST(PaneFlow, ExtremeSizesCountsAndMetricsStayWellFormed) {
 
 TEST(PaneStrip, ButtonsOfBothOrientations) {
     const PaneStrip column = LayOutStrip(VERTICAL, {208, 208}, 2, 2);
-    EXPECT_TRUE(SameRect(column.rcStrip, {1, 0, 200, 11}));
-    EXPECT_TRUE(SameRect(column.rcClose, {189, 0, 200, 11}));
-    EXPECT_TRUE(SameRect(column.rcUndock, {176, 0, 187, 11}));
-    EXPECT_TRUE(SameRect(column.rcOptions, {163, 0, 174, 11}));
-    EXPECT_TRUE(SameRect(column.rcDisplayList, {150, 0, 161, 11}));
-    EXPECT_TRUE(SameRect(column.rcUp, {1, 0, 22, 11}));
-    EXPECT_TRUE(SameRect(column.rcDown, {24, 0, 45, 11}));
-
     const PaneStrip row = LayOutStrip(HORIZONTAL, {410, 107}, 2, 2);
-    EXPECT_TRUE(SameRect(row.rcStrip, {0, 2, 11, 99}));
-    EXPECT_TRUE(SameRect(row.rcClose, {0, 2, 11, 13}));
-    EXPECT_TRUE(SameRect(row.rcUndock, {0, 15, 11, 26}));
-    EXPECT_TRUE(SameRect(row.rcOptions, {0, 28, 11, 39}));
-    EXPECT_TRUE(SameRect(row.rcDisplayList, {0, 41, 11, 52}));
-    EXPECT_TRUE(SameRect(row.rcUp, {0, 78, 11, 99}));
-    EXPECT_TRUE(SameRect(row.rcDown, {0, 55, 11, 76}));
+    const struct {
+        const char* pszName;
+        RECT PaneStrip::*pRect;
+        RECT rcColumn;
+        RECT rcRow;
+    } cases[] = {
+        {"strip", &PaneStrip::rcStrip, {1, 0, 200, 11}, {0, 2, 11, 99}},
+        {"close", &PaneStrip::rcClose, {189, 0, 200, 11}, {0, 2, 11, 13}},
+        {"undock", &PaneStrip::rcUndock, {176, 0, 187, 11}, {0, 15, 11, 26}},
+        {"options", &PaneStrip::rcOptions, {163, 0, 174, 11}, {0, 28, 11, 39}},
+        {"display list", &PaneStrip::rcDisplayList, {150, 0, 161, 11}, {0, 41, 11, 52}},
+        {"up", &PaneStrip::rcUp, {1, 0, 22, 11}, {0, 78, 11, 99}},
+        {"down", &PaneStrip::rcDown, {24, 0, 45, 11}, {0, 55, 11, 76}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(SameRect(column.*c.pRect, c.rcColumn)) << c.pszName << " in a column";
+        EXPECT_TRUE(SameRect(row.*c.pRect, c.rcRow)) << c.pszName << " in a row";
+    }
 }
 
 TEST(DockedRect, EdgesShownHiddenAndSliding) {

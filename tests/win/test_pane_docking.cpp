@@ -83,39 +83,24 @@ TEST_F(DockingTest, EachEdgeGivesItsRectangleOrientationAndSavedState) {
     CVantryWnd* pPane = NewShownPane();
     ASSERT_TRUE(pPane);
     pPane->SendMessage(PWM_SET_HORIZONTAL);
-    // Docked: no caption; a column is 208 wide, a row 107 high (strip included).
+    // Docked: no caption; a column is 208 wide, a row 107 high (strip
+    // included). Inside the window only the orientation counts.
+    struct Inside {
+        CRect rcDisplay;
+        CRect rcClose; // the strip's buttons follow from the window's size
+        CRect rcUp;
+    };
+    const Inside column = {{1, 13, 201, 113}, {189, 0, 200, 11}, {1, 0, 22, 11}};
+    const Inside row = {{12, 2, 212, 100}, {0, 2, 11, 13}, {0, 78, 11, 99}};
     const struct {
         int nEdge;
         PaneOrientation orientation;
         CRect rcWindow;
-        CRect rcDisplay;
-        CRect rcClose; // the strip's buttons follow from the window's size
-        CRect rcUp;
     } cases[] = {
-        {ABE_LEFT,
-         VERTICAL,
-         {0, 0, 208, 768},
-         {1, 13, 201, 113},
-         {189, 0, 200, 11},
-         {1, 0, 22, 11}},
-        {ABE_TOP,
-         HORIZONTAL,
-         {0, 0, 1024, 107},
-         {12, 2, 212, 100},
-         {0, 2, 11, 13},
-         {0, 78, 11, 99}},
-        {ABE_RIGHT,
-         VERTICAL,
-         {816, 0, 1024, 768},
-         {1, 13, 201, 113},
-         {189, 0, 200, 11},
-         {1, 0, 22, 11}},
-        {ABE_BOTTOM,
-         HORIZONTAL,
-         {0, 661, 1024, 768},
-         {12, 2, 212, 100},
-         {0, 2, 11, 13},
-         {0, 78, 11, 99}},
+        {ABE_LEFT, VERTICAL, {0, 0, 208, 768}},
+        {ABE_TOP, HORIZONTAL, {0, 0, 1024, 107}},
+        {ABE_RIGHT, VERTICAL, {816, 0, 1024, 768}},
+        {ABE_BOTTOM, HORIZONTAL, {0, 661, 1024, 768}},
     };
     int nPrevious = -1;
     for (const auto& c : cases) {
@@ -126,10 +111,11 @@ TEST_F(DockingTest, EachEdgeGivesItsRectangleOrientationAndSavedState) {
         EXPECT_EQ(pPane->GetDockEdge(), c.nEdge);
         EXPECT_EQ(pPane->GetOrientation(), c.orientation);
         EXPECT_EQ(WindowRect(pPane), c.rcWindow);
-        EXPECT_EQ(ChildRect(pPane->GetDisplay(0)), c.rcDisplay);
+        const Inside& inside = c.orientation == VERTICAL ? column : row;
+        EXPECT_EQ(ChildRect(pPane->GetDisplay(0)), inside.rcDisplay);
         EXPECT_TRUE(pPane->m_bStripShown);
-        EXPECT_EQ(CRect(pPane->m_strip.rcClose), c.rcClose);
-        EXPECT_EQ(CRect(pPane->m_strip.rcUp), c.rcUp);
+        EXPECT_EQ(CRect(pPane->m_strip.rcClose), inside.rcClose);
+        EXPECT_EQ(CRect(pPane->m_strip.rcUp), inside.rcUp);
         EXPECT_EQ(pPane->GetStyle() & (WS_POPUP | WS_CAPTION | WS_SYSMENU), (DWORD)WS_POPUP);
         const DWORD dwExDocked = WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
         EXPECT_EQ(pPane->GetExStyle() & dwExDocked, dwExDocked);

@@ -41,13 +41,13 @@ public:
 
     void PostNcDestroy() override;
 
-    COLORREF m_crHighlightBk = 0x808080;
-    COLORREF m_crHighlight = 0x0000FF;
-    COLORREF m_crGraph = 0x00FF00;
-    COLORREF m_crAxis = 0x00FF00;
-    COLORREF m_crLabelBk = 0x000000;
-    COLORREF m_crLabel = 0x00FF00;
-    COLORREF m_crBackground = 0x000000;
+    COLORREF m_crHighlightBk = kDefaultDisplayColors.crHighlightBk;
+    COLORREF m_crHighlight = kDefaultDisplayColors.crHighlight;
+    COLORREF m_crGraph = kDefaultDisplayColors.crGraph;
+    COLORREF m_crAxis = kDefaultDisplayColors.crAxis;
+    COLORREF m_crLabelBk = kDefaultDisplayColors.crLabelBk;
+    COLORREF m_crLabel = kDefaultDisplayColors.crLabel;
+    COLORREF m_crBackground = kDefaultDisplayColors.crBackground;
     CWnd** m_ppSelf = nullptr;
     BOOL m_bTrackingLeave = FALSE;
     CWnd* m_pParent;
@@ -76,8 +76,5 @@ protected:
     afx_msg LRESULT OnSetTopNameMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnSetBottomNameMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnSetBackRefMsg(WPARAM, LPARAM lParam);
-    // A payload message that only graph displays act on; its block is
-    // freed all the same.
-    template <UINT nMessage> afx_msg LRESULT OnUnusedPayloadMsg(WPARAM, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

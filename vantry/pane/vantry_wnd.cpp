@@ -4,7 +4,6 @@
 
 #include "vantry/display/display_wnd.h"
 #include "vantry/display/payload_queue.h"
-#include "vantry/display/payloads.h"
 #include "vantry/res/resource.h"
 
 #include <commctrl.h>
@@ -15,11 +14,6 @@
 const UINT g_nAppBarMessage = RegisterWindowMessageA("_MSG_APP_BAR");
 
 IMPLEMENT_DYNAMIC(CVantryWnd, CWnd)
-
-template <UINT nMessage> LRESULT CVantryWnd::OnUnusedPayloadMsg(WPARAM, LPARAM lParam) {
-    FreePayload(nMessage, lParam);
-    return 0;
-}
 
 BEGIN_MESSAGE_MAP(CVantryWnd, CWnd)
 ON_WM_CREATE()
@@ -36,12 +30,12 @@ ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_NCMOUSEMOVE()
-ON_MESSAGE(PWM_ADD_VALUE, OnUnusedPayloadMsg<PWM_ADD_VALUE>)
-ON_MESSAGE(PWM_ADD_SAMPLES, OnUnusedPayloadMsg<PWM_ADD_SAMPLES>)
-ON_MESSAGE(PWM_SET_SAMPLES, OnUnusedPayloadMsg<PWM_SET_SAMPLES>)
-ON_MESSAGE(PWM_SET_TOP_NAME, OnUnusedPayloadMsg<PWM_SET_TOP_NAME>)
-ON_MESSAGE(PWM_SET_BOTTOM_NAME, OnUnusedPayloadMsg<PWM_SET_BOTTOM_NAME>)
-ON_MESSAGE(PWM_SET_UNIT, OnUnusedPayloadMsg<PWM_SET_UNIT>)
+ON_UNUSED_PAYLOAD(PWM_ADD_VALUE)
+ON_UNUSED_PAYLOAD(PWM_ADD_SAMPLES)
+ON_UNUSED_PAYLOAD(PWM_SET_SAMPLES)
+ON_UNUSED_PAYLOAD(PWM_SET_TOP_NAME)
+ON_UNUSED_PAYLOAD(PWM_SET_BOTTOM_NAME)
+ON_UNUSED_PAYLOAD(PWM_SET_UNIT)
 END_MESSAGE_MAP()
 
 namespace {
@@ -251,7 +245,10 @@ void CVantryWnd::ScrollIntoView(CDisplayWnd* pDisplay) {
 void CVantryWnd::Relayout() {
     RecalcLayout();
     UpdateScrollButtons();
-    RepaintNow(m_strip.rcStrip);
+    // A floating pane has no strip, only an empty rectangle or the one left
+    // from its last dock: a paint forced there would be wasted.
+    if (m_bStripShown)
+        RepaintNow(m_strip.rcStrip);
 }
 
 void CVantryWnd::RepaintNow(const RECT& rc) {

@@ -120,7 +120,7 @@ public:
 protected:
     // The system sizes the layout uses, for the window as it is now.
     PaneMetrics GetMetrics() const;
-    // Lays out, updates the move buttons and redraws the strip.
+    // Lays out, updates the move buttons and redraws the strip if shown.
     void Relayout();
     // Redraws one rectangle of the client area at once.
     void RepaintNow(const RECT& rc);
@@ -142,8 +142,5 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
-    // A display's payload message posted to the pane, which does not act on
-    // it; its block is freed all the same.
-    template <UINT nMessage> afx_msg LRESULT OnUnusedPayloadMsg(WPARAM, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
