@@ -7,4 +7,5 @@ set(VANTRY_CORE_SOURCES
     ${CMAKE_SOURCE_DIR}/vantry/pane/pane_layout.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/settings_values.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/pane_options.cpp
-    ${CMAKE_SOURCE_DIR}/vantry/pane/pane_colors.cpp)
+    ${CMAKE_SOURCE_DIR}/vantry/pane/pane_colors.cpp
+    ${CMAKE_SOURCE_DIR}/vantry/options/options_values.cpp)
