@@ -24,4 +24,8 @@
 #include "afx/list_ctrl.h"
 #include "afx/color_dialog.h"
 #include "afx/tool_tip.h"
+#include "afx/property_sheet.h"
+#include "afx/slider_ctrl.h"
+#include "afx/combo_box.h"
+#include "afx/edit.h"
 #endif
