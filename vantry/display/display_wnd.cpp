@@ -202,3 +202,7 @@ LRESULT CDisplayWnd::OnSetBackRefMsg(WPARAM, LPARAM lParam) {
     m_ppSelf = reinterpret_cast<CWnd**>(lParam);
     return 0;
 }
+
+LPCSTR DisplayWindowClass() {
+    return AfxRegisterWndClass(0, ::LoadCursorA(nullptr, (LPCSTR)IDC_ARROW));
+}

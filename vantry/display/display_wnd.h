@@ -78,3 +78,7 @@ protected:
     afx_msg LRESULT OnSetBackRefMsg(WPARAM, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
+
+// The window class of panes and displays: arrow cursor, no background brush
+// (they paint every pixel), no icon.
+LPCSTR DisplayWindowClass();

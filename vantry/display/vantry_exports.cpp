@@ -9,12 +9,6 @@
 
 namespace {
 
-// Panes and displays share one class: arrow cursor, no background brush
-// (they paint every pixel), no icon.
-LPCSTR WindowClass() {
-    return AfxRegisterWndClass(0, ::LoadCursorA(nullptr, (LPCSTR)IDC_ARROW));
-}
-
 // The pane behind a host's pointer, or null when it is none.
 CVantryWnd* AsPane(CWnd* pWnd) {
     return pWnd && pWnd->IsKindOf(RUNTIME_CLASS(CVantryWnd)) ? static_cast<CVantryWnd*>(pWnd)
@@ -26,8 +20,8 @@ template <class TDisplay> CWnd* CreateOnPane(CWnd* pWnd, LPCSTR lpszWindowName) 
     if (!pPane)
         return nullptr;
     TDisplay* pDisplay = new TDisplay(pPane);
-    if (!pDisplay->CreateEx(WS_EX_CLIENTEDGE, WindowClass(), lpszWindowName, WS_CHILD | WS_VISIBLE,
-                            CRect(), pPane, 0)) {
+    if (!pDisplay->CreateEx(WS_EX_CLIENTEDGE, DisplayWindowClass(), lpszWindowName,
+                            WS_CHILD | WS_VISIBLE, CRect(), pPane, 0)) {
         delete pDisplay;
         return nullptr;
     }
@@ -39,7 +33,7 @@ template <class TDisplay> CWnd* CreateOnPane(CWnd* pWnd, LPCSTR lpszWindowName) 
 
 extern "C" CWnd* CreateVantry(const char* pszName) {
     CVantryWnd* pPane = new CVantryWnd(pszName);
-    if (!pPane->CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WindowClass(), "Vantry",
+    if (!pPane->CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, DisplayWindowClass(), "Vantry",
                          WS_CAPTION | WS_SYSMENU, 100, 100, 0, 0, ::GetDesktopWindow(), nullptr)) {
         delete pPane;
         return nullptr;
