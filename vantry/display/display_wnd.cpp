@@ -48,6 +48,18 @@ void CDisplayWnd::SetColors(const DisplayColorSet& colors) {
     m_crHighlightBk = colors.crHighlightBk;
 }
 
+DisplayColorSet CDisplayWnd::GetColors() const {
+    DisplayColorSet colors;
+    colors.crBackground = m_crBackground;
+    colors.crLabel = m_crLabel;
+    colors.crLabelBk = m_crLabelBk;
+    colors.crAxis = m_crAxis;
+    colors.crGraph = m_crGraph;
+    colors.crHighlight = m_crHighlight;
+    colors.crHighlightBk = m_crHighlightBk;
+    return colors;
+}
+
 void CDisplayWnd::SetDisplaySize(const SIZE& size) {
     m_sizeDisplay = size;
 }

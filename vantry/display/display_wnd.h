@@ -35,6 +35,7 @@ public:
     void GetDisplaySize(SIZE& size) const { size = m_sizeDisplay; }
     // Sets the seven colour fields; ApplyColors makes them take effect.
     void SetColors(const DisplayColorSet& colors);
+    DisplayColorSet GetColors() const;
     // Takes up new values of the colour fields.
     void ApplyColors();
     void ShowContextMenu();

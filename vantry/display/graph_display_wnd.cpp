@@ -1,5 +1,6 @@
 #include "vantry/display/graph_display_wnd.h"
 
+#include "vantry/options/options_sheet.h"
 #include "vantry/pane/vantry_wnd.h"
 #include "vantry/res/resource.h"
 #include "vantry/display/payloads.h"
@@ -48,10 +49,17 @@ UINT CGraphDisplayWnd::GetContextMenuId() {
 }
 
 void CGraphDisplayWnd::OnDestroying() {
+    // The sheet clears the pointer as it goes, before this object does.
+    if (m_pOptionsSheet)
+        m_pOptionsSheet->DestroyWindow();
     ClearSamples();
     // Owned by the top-level window, the control would outlive this one.
     CToolTipCtrl(m_hToolTip).DestroyWindow();
     m_hToolTip = nullptr;
+}
+
+void CGraphDisplayWnd::OpenOptionsSheet() {
+    OpenOptionsSheetOf(this, m_pOptionsSheet, "Graph display options");
 }
 
 void CGraphDisplayWnd::RequestRepaint() {

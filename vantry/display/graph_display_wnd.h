@@ -4,6 +4,8 @@
 #include "vantry/display/display_wnd.h"
 #include "vantry/display/graph_model.h"
 
+class COptionsSheet;
+
 class VANTRY_API CGraphDisplayWnd : public CDisplayWnd, public CGraphModel {
     DECLARE_DYNAMIC(CGraphDisplayWnd)
 
@@ -18,6 +20,12 @@ public:
     void Draw(CDC* pDC) override;
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // Opens the display's options sheet, or activates it when it is open.
+    void OpenOptionsSheet();
+
+    // The open options sheet, cleared by the sheet when it closes.
+    COptionsSheet* m_pOptionsSheet = nullptr;
 
     HWND m_hToolTip = nullptr;
     HICON m_hIconAbove;

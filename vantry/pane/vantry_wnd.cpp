@@ -4,6 +4,7 @@
 
 #include "vantry/display/display_wnd.h"
 #include "vantry/display/payload_queue.h"
+#include "vantry/options/options_sheet.h"
 #include "vantry/res/resource.h"
 
 #include <commctrl.h>
@@ -271,7 +272,14 @@ int CVantryWnd::OnCreate(LPCREATESTRUCT) {
     return 0;
 }
 
+void CVantryWnd::ShowOptions() {
+    OpenOptionsSheetOf(this, m_pOptionsSheet, "Vantry options");
+}
+
 void CVantryWnd::OnDestroy() {
+    // The sheet clears the pointer as it goes, before this object does.
+    if (m_pOptionsSheet)
+        m_pOptionsSheet->DestroyWindow();
     // The displays go with the window; none needs laying out any more.
     m_displays.RemoveAll();
     StopAutoHideTimer();

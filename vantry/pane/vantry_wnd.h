@@ -10,6 +10,7 @@
 #include "vantry/pane/pane_options.h"
 
 class CDisplayWnd;
+class COptionsSheet;
 
 // The pane's app-bar callback message, registered when the library loads.
 extern const UINT g_nAppBarMessage;
@@ -38,6 +39,9 @@ public:
     void SetDisplaySize(int cx, int cy);
     SIZE GetMinDisplaySize() const { return {kMinDisplayWidth, kMinDisplayHeight}; }
     SIZE GetMaxDisplaySize() const { return {kMaxDisplayWidth, kMaxDisplayHeight}; }
+
+    // Opens the pane's options sheet, or activates it when it is open.
+    void ShowOptions();
 
     CImageList* GetImageList() { return &m_imageList; }
     void FillDisplayList(CListCtrl& list);
@@ -111,6 +115,9 @@ public:
     int m_nAutoHideTimeout;
     UINT_PTR m_nAutoHideTimer = 0;
     RECT m_rcWindow = {};
+
+    // The open options sheet, cleared by the sheet when it closes.
+    COptionsSheet* m_pOptionsSheet = nullptr;
 
     // Lifetime.
     CWnd** m_ppSelf = nullptr;

@@ -26,6 +26,10 @@
 #define IDI_DELTA 5020
 #define IDI_SPEED 5021
 
+// Options sheet: tab captions of a graph display's sheet.
+#define IDS_OPTIONS_COLORS 5044
+#define IDS_OPTIONS_SCALING 5045
+
 // Options pages: Autohide, Display size, colours.
 #define IDD_OPTIONS_AUTOHIDE 5046
 #define IDD_OPTIONS_DISPLAYS 5047
