@@ -36,6 +36,21 @@ bool ParseEdge(const char* pszText, int& nEdge) {
     return false;
 }
 
+bool ParseSheets(const char* pszText, int& nSheets) {
+    const struct {
+        const char* pszName;
+        int nSheets;
+    } kSheets[] = {
+        {"pane", kPaneSheet}, {"display", kDisplaySheet}, {"both", kPaneSheet | kDisplaySheet}};
+    for (const auto& sheets : kSheets) {
+        if (strcmp(pszText, sheets.pszName) == 0) {
+            nSheets = sheets.nSheets;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options) {
@@ -53,6 +68,10 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options) {
             i++;
         } else if (strcmp(pszOption, "--dock") == 0 && options.nDockEdge < 0 && pszValue) {
             if (!ParseEdge(pszValue, options.nDockEdge))
+                return false;
+            i++;
+        } else if (strcmp(pszOption, "--options") == 0 && !options.nOptionsSheets && pszValue) {
+            if (!ParseSheets(pszValue, options.nOptionsSheets))
                 return false;
             i++;
         } else if (strcmp(pszOption, "--screenshot") == 0 && !options.pszScreenshot && pszValue) {

@@ -1,5 +1,6 @@
 // The demo host's command line:
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
+//          [--options SHEETS]
 // in any order, each option at most once.
 #pragma once
 
@@ -16,9 +17,15 @@ struct HostOptions {
     // The screen edge the pane docks to (0 left, 1 top, 2 right, 3 bottom);
     // -1 keeps it floating.
     int nDockEdge = -1;
+    // The options sheets opened at the start: kPaneSheet, kDisplaySheet or
+    // both; 0 none.
+    int nOptionsSheets = 0;
 };
 
+const int kPaneSheet = 1;
+const int kDisplaySheet = 2;
+
 // false for anything but the options above, N from 1 to kMaxSeconds, a
-// FILE that does not look like an option and an EDGE of left, top, right or
-// bottom.
+// FILE that does not look like an option, an EDGE of left, top, right or
+// bottom and SHEETS of pane, display or both.
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options);

@@ -50,6 +50,8 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
         return FALSE;
     }
     PlaceBesidePane();
+    if (options.nOptionsSheets)
+        m_pane.OpenOptionsSheets(options.nOptionsSheets, BelowPaneAndSelf());
     m_pszScreenshot = options.pszScreenshot;
     SetTimer(kRefreshTimer, kRefreshMilliseconds);
     if (options.nSeconds > 0)
@@ -67,6 +69,14 @@ void CMonitorFrame::PlaceBesidePane() {
     SetWindowPos(nullptr, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+CPoint CMonitorFrame::BelowPaneAndSelf() const {
+    CRect rcPane, rcSelf;
+    m_pane.GetPane()->GetWindowRect(&rcPane);
+    GetWindowRect(&rcSelf);
+    return CPoint(rcPane.left,
+                  (rcPane.bottom > rcSelf.bottom ? rcPane.bottom : rcSelf.bottom) + kPaneGap);
+}
+
 CRect CMonitorFrame::MonitorRect() const {
     CRect rc;
     GetClientRect(&rc);
@@ -78,6 +88,7 @@ void CMonitorFrame::End() {
         CRect rc;
         pPane->GetWindowRect(&rc);
         printf("pane window: %ld,%ld %ldx%ld\n", rc.left, rc.top, rc.Width(), rc.Height());
+        m_pane.PrintOptionsSheets();
     }
     if (m_pszScreenshot) {
         PaintNow(this);

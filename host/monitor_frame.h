@@ -26,6 +26,8 @@ protected:
 private:
     CRect MonitorRect() const;
     void PlaceBesidePane();
+    // Where windows go that should cover neither the pane nor this one.
+    CPoint BelowPaneAndSelf() const;
     // Takes the screenshot, if asked for, and closes the window.
     void End();
 

@@ -3,6 +3,8 @@
 #include <iphlpapi.h>
 #include <vantry.h>
 #include "vantry/display/graph_display_wnd.h"
+#include "vantry/options/options_sheet.h"
+#include "vantry/pane/vantry_wnd.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,9 @@ std::vector<MIB_IFROW> ReadInterfaceRows() {
         rows.assign(pTable->table, pTable->table + pTable->dwNumEntries);
     return rows;
 }
+
+// Between the options sheets.
+const int kSheetGap = 8;
 
 const MIB_IFROW* FindRow(const std::vector<MIB_IFROW>& rows, DWORD dwIndex) {
     for (const MIB_IFROW& row : rows) {
@@ -113,5 +118,52 @@ void CPaneMonitor::Update() {
         const MIB_IFROW* pRow = FindRow(rows, graph.dwIndex);
         if (graph.pDisplay && pRow)
             PostValue(graph.pDisplay, graph.counter.Update(pRow->dwInOctets));
+    }
+}
+
+CVantryWnd* CPaneMonitor::Pane() const {
+    return m_pPane && m_pPane->IsKindOf(RUNTIME_CLASS(CVantryWnd))
+               ? static_cast<CVantryWnd*>(m_pPane)
+               : nullptr;
+}
+
+CGraphDisplayWnd* CPaneMonitor::FirstGraph() const {
+    for (const InterfaceGraph& graph : m_graphs) {
+        if (graph.pDisplay && graph.pDisplay->IsKindOf(RUNTIME_CLASS(CGraphDisplayWnd)))
+            return static_cast<CGraphDisplayWnd*>(graph.pDisplay);
+    }
+    return nullptr;
+}
+
+void CPaneMonitor::OpenOptionsSheets(int nSheets, CPoint ptTopLeft) {
+    CVantryWnd* pPane = Pane();
+    CGraphDisplayWnd* pGraph = FirstGraph();
+    if (pPane && (nSheets & kPaneSheet))
+        pPane->ShowOptions();
+    if (pGraph && (nSheets & kDisplaySheet))
+        pGraph->OpenOptionsSheet();
+    for (COptionsSheet* pSheet :
+         {pPane ? pPane->m_pOptionsSheet : nullptr, pGraph ? pGraph->m_pOptionsSheet : nullptr}) {
+        if (!pSheet)
+            continue;
+        CRect rc;
+        pSheet->GetWindowRect(&rc);
+        pSheet->SetWindowPos(nullptr, ptTopLeft.x, ptTopLeft.y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ptTopLeft.x += rc.Width() + kSheetGap;
+    }
+}
+
+void CPaneMonitor::PrintOptionsSheets() const {
+    CVantryWnd* pPane = Pane();
+    CGraphDisplayWnd* pGraph = FirstGraph();
+    for (COptionsSheet* pSheet :
+         {pPane ? pPane->m_pOptionsSheet : nullptr, pGraph ? pGraph->m_pOptionsSheet : nullptr}) {
+        if (!pSheet)
+            continue;
+        CRect rc;
+        pSheet->GetWindowRect(&rc);
+        printf("options sheet \"%s\": %ld,%ld %ldx%ld\n", (const char*)pSheet->GetWindowText(),
+               rc.left, rc.top, rc.Width(), rc.Height());
     }
 }

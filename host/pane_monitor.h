@@ -9,6 +9,9 @@
 #include "host/host_options.h"
 #include "host/net_interface.h"
 
+class CGraphDisplayWnd;
+class CVantryWnd;
+
 class CPaneMonitor {
 public:
     CPaneMonitor() = default;
@@ -25,6 +28,11 @@ public:
     CWnd* GetPane() const { return m_pPane; }
     // Posts each interface's received-byte count to its graph.
     void Update();
+    // Opens the options sheets asked for (kPaneSheet, kDisplaySheet of the
+    // first graph), side by side from ptTopLeft on.
+    void OpenOptionsSheets(int nSheets, CPoint ptTopLeft);
+    // Prints the caption and screen rectangle of each open options sheet.
+    void PrintOptionsSheets() const;
 
 private:
     struct InterfaceGraph {
@@ -36,6 +44,9 @@ private:
     };
 
     void AddGraph(InterfaceGraph& graph);
+    // The windows through which the library's own classes are reached.
+    CVantryWnd* Pane() const;
+    CGraphDisplayWnd* FirstGraph() const;
 
     // The pane clears this itself when its window is destroyed.
     CWnd* m_pPane = nullptr;

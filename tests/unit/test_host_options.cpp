@@ -27,6 +27,7 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         const char* pszScreenshot;
         bool bVertical;
         int nDockEdge;
+        int nOptionsSheets = 0;
     } cases[] = {
         {{}, 0, nullptr, false, -1},
         {{"--seconds", "5"}, 5, nullptr, false, -1},
@@ -37,6 +38,9 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         {{"--dock", "top"}, 0, nullptr, false, 1},
         {{"--vertical", "--dock", "right"}, 0, nullptr, true, 2},
         {{"--dock", "bottom"}, 0, nullptr, false, 3},
+        {{"--options", "pane"}, 0, nullptr, false, -1, kPaneSheet},
+        {{"--options", "display", "--seconds", "4"}, 4, nullptr, false, -1, kDisplaySheet},
+        {{"--vertical", "--options", "both"}, 0, nullptr, true, -1, kPaneSheet | kDisplaySheet},
     };
     for (const auto& c : cases) {
         HostOptions options;
@@ -45,6 +49,7 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         EXPECT_STREQ(c.pszScreenshot, options.pszScreenshot) << Joined(c.args);
         EXPECT_EQ(c.bVertical, options.bVertical) << Joined(c.args);
         EXPECT_EQ(c.nDockEdge, options.nDockEdge) << Joined(c.args);
+        EXPECT_EQ(c.nOptionsSheets, options.nOptionsSheets) << Joined(c.args);
     }
 }
 
@@ -70,6 +75,10 @@ TEST(HostOptions, BadUsageIsRefused) {
         {"--dock", "Left"},
         {"--dock", "0"},
         {"--dock", "left", "--dock", "top"},
+        {"--options"},
+        {"--options", "none"},
+        {"--options", "Pane"},
+        {"--options", "pane", "--options", "display"},
     };
     for (const auto& args : cases) {
         HostOptions options;

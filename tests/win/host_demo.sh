@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The demo host end to end: a command line it refuses gets the usage and
-# status 2; a short run shows the loads, ends by itself and leaves a
-# screenshot of the whole screen in which the pane's graphs show.
+# status 2; a short run with both options sheets open shows the loads, ends
+# by itself, reports the sheets and leaves a screenshot of the whole screen
+# in which the pane's graphs show.
 #   host_demo.sh BIN_DIR PNG_FILE
 set -uo pipefail
 bin=$1
@@ -25,13 +26,17 @@ check "refused command line: status $status" [ $status -eq 2 ]
 check "refused command line: usage shown" grep -q "^usage: vqhost" <<<"$usage"
 
 rm -f "$png"
-output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 2 --screenshot "$png")
+output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 2 --screenshot "$png" --options both)
 status=$?
 output=${output//$'\r'/} # the host's stdout is a Windows text stream
 echo "$output"
 check "exit status $status" [ $status -eq 0 ]
 check "router loads shown" grep -Eq "^localhost: CPU [0-9]+%, MEM [0-9]+%" <<<"$output"
 check "screenshot reported" grep -Fqx "screenshot: $png" <<<"$output"
+for caption in "Vantry options" "Graph display options"; do
+    check "options sheet \"$caption\" open at the end" \
+        grep -Eq "^options sheet \"$caption\": [0-9]+,[0-9]+ [0-9]+x[0-9]+$" <<<"$output"
+done
 
 # The PNG decodes at the size of the X screen.
 screen=$(xdpyinfo -display "$(cat "$VQ_WINE_DIR/display")" | awk '/dimensions:/ {print $2}')
