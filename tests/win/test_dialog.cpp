@@ -5,6 +5,7 @@
 #include "tests/win/test_resource.h"
 
 #include <climits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,6 @@ public:
     HWND Item(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
 
     BOOL OnInitDialog() override {
-        for (const char* psz : {"Value", "Delta", "Speed"})
-            ::SendMessageA(Item(IDC_COMBO), CB_ADDSTRING, 0, (LPARAM)psz);
         ::SendMessageA(Item(IDC_SLIDER), TBM_SETRANGE, TRUE, MAKELONG(0, 100));
         BOOL bResult = CDialog::OnInitDialog();
         if (onInit)
@@ -96,6 +95,24 @@ protected:
 
     FakeDialogBoxes boxes;
 };
+
+TEST_F(DialogTest, TheTemplatesInitialisationDataFillsItsListsBeforeTheExchange) {
+    CFormDialog dlg;
+    dlg.m_nCombo = 2;
+    ASSERT_TRUE(dlg.Create(IDD_TEST_FORM));
+    // The data also holds a record of another message, a string without its
+    // end and a record after the end mark: none of them adds an item.
+    std::vector<CString> items;
+    const HWND hCombo = dlg.Item(IDC_COMBO);
+    for (int i = 0; i < (int)SendMessageA(hCombo, CB_GETCOUNT, 0, 0); ++i) {
+        char sz[16] = "";
+        SendMessageA(hCombo, CB_GETLBTEXT, i, (LPARAM)sz);
+        items.push_back(sz);
+    }
+    EXPECT_EQ((std::vector<CString>{"Value", "Delta", "Speed"}), items);
+    EXPECT_EQ(2, SendMessageA(hCombo, CB_GETCURSEL, 0, 0));
+    EXPECT_TRUE(dlg.DestroyWindow());
+}
 
 TEST_F(DialogTest, ModelessFormRoundTripsEveryKindOfExchange) {
     CFormDialog dlg;

@@ -21,9 +21,9 @@ public:
 
     // Shows the values of the mode selected in the list.
     void LoadShownMode();
-    // Keeps what the controls show under the mode they were shown for, even
-    // when the list has moved on. Nothing while the page has no window: the
-    // shown values can then not have been edited.
+    // Keeps what the controls show under the mode they were shown for;
+    // nothing while the page has no window, so the sheet may call it for a
+    // page never shown.
     void StoreShownMode();
     // Keep-mark boxes for automatic scaling, mark edits for manual.
     void UpdateControlStates();

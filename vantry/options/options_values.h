@@ -102,9 +102,10 @@ struct PaneWindowValues {
 // text with the display's digit count.
 VANTRY_API void LoadDisplayValues(const CGraphModel& model, const DisplayColorSet& colors,
                                   const OptionsPageValues& values);
-// The scaling and alarm values back into the model, mode by mode in the
-// order: X scale, keep marks, Y scaling with manual ranges, low alarms,
-// high alarms, alarm flags. The colours are the window's to apply, first.
+// The scaling and alarm values back into the model in this order, each step
+// over all modes: X scale, keep marks, Y scaling with its manual range, low
+// alarms, high alarms, alarm flags. The colours are the window's to apply,
+// before these.
 VANTRY_API void ApplyDisplayValues(const OptionsPageValues& values, CGraphModel& model);
 
 // A pane: every mode scales automatically and the choice is locked, since
