@@ -234,6 +234,30 @@ TEST_F(OptionsPagesTest, PreviewIsAnOwnerlessDisplayOfItsOwnWindowClass) {
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_pageDisplays.m_hWnd, IDC_DISPLAY_PREVIEW_AREA)));
 }
 
+TEST_F(OptionsPagesTest, ClosingAtOnceFreesThePreviewAndTheSamplesStillQueued) {
+    auto openAndClose = [](bool bPump) {
+        COptionsDisplays page;
+        page.m_cxDisplay = 250;
+        page.m_cyDisplay = 150;
+        CPropertySheet sheet("Options");
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create());
+        if (bPump)
+            PumpUntilIdle();
+        sheet.DestroyWindow();
+        PumpUntilIdle();
+    };
+    // Warm up what the first sheet allocates for good.
+    openAndClose(true);
+    const size_t nHeapBefore = CrtHeapBytesInUse();
+    const int nWindowsBefore = CountThreadWindows();
+    for (int i = 0; i < 3; ++i)
+        openAndClose(false);
+    // 300 samples left behind would hold well over 2400 bytes.
+    EXPECT_LT(CrtHeapBytesInUse(), nHeapBefore + 512);
+    EXPECT_EQ(nWindowsBefore, CountThreadWindows());
+}
+
 TEST_F(OptionsPagesTest, PreviewPlotsTheNextRandomNumbersInTheBuiltInColours) {
     // The colour page holds other colours, and is shown first.
     const DisplayColorSet others = {0xFFFFFF, 0xFF0000, 0xC0C0C0, 0x00FFFF,
