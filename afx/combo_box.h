@@ -17,8 +17,8 @@ public:
     int GetCount() const;
     // The selected index, or CB_ERR when nothing is selected.
     int GetCurSel() const;
-    // The selected index, or CB_ERR when nIndex is out of range (then
-    // nothing is selected).
+    // The selected index; -1 clears the selection. CB_ERR when nothing is
+    // selected afterwards or nIndex is out of range.
     int SetCurSel(int nIndex);
     // The new item's index, or CB_ERR / CB_ERRSPACE.
     int AddString(LPCSTR lpszString);

@@ -1,10 +1,41 @@
 #include "afx/dialog.h"
 
+#include <cstdint>
+
 #include "afx/data_exchange.h"
 #include "afx/ext_module.h"
 #include "afx/msg_loop.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+namespace {
+
+// A template's initialisation data: resource type 240 under the template's
+// id, as resource compilers write the items of list and combo boxes.
+const LPCSTR kDlgInitType = MAKEINTRESOURCEA(240);
+// The add-string messages as that data numbers them.
+const WORD kDlgInitListAddString = 0x0401;
+const WORD kDlgInitComboAddString = 0x0403;
+
+uint32_t ReadLittleEndian(const BYTE* p, int cb) {
+    uint32_t n = 0;
+    for (int i = cb - 1; i >= 0; --i)
+        n = (n << 8) | p[i];
+    return n;
+}
+
+UINT AddStringMessage(WORD nDataMessage) {
+    switch (nDataMessage) {
+    case kDlgInitListAddString:
+        return LB_ADDSTRING;
+    case kDlgInitComboAddString:
+        return CB_ADDSTRING;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOK)
@@ -113,7 +144,37 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
     return !dx.IsFailed();
 }
 
+// Records of a control id (16 bits), a message (16 bits), a byte count (32
+// bits) and the bytes, unaligned, until a zero id or the end of the data.
+// Only strings ended inside their record are added; other messages are
+// skipped.
+void CDialog::ExecuteDlgInit() {
+    LPCSTR lpszName = MAKEINTRESOURCEA(m_nIDTemplate);
+    HINSTANCE hInst = AfxFindResourceHandle(lpszName, kDlgInitType);
+    HRSRC hRes = FindResourceA(hInst, lpszName, kDlgInitType);
+    if (!hRes)
+        return;
+    const BYTE* pData = static_cast<const BYTE*>(LockResource(LoadResource(hInst, hRes)));
+    const DWORD cbData = pData ? SizeofResource(hInst, hRes) : 0;
+    const DWORD cbHeader = 8;
+    DWORD i = 0;
+    while (cbData - i >= cbHeader) {
+        const int nIDC = (int)ReadLittleEndian(pData + i, 2);
+        if (nIDC == 0)
+            break;
+        const UINT nMessage = AddStringMessage((WORD)ReadLittleEndian(pData + i + 2, 2));
+        const DWORD cbItem = ReadLittleEndian(pData + i + 4, 4);
+        i += cbHeader;
+        if (cbItem > cbData - i)
+            break;
+        if (nMessage && cbItem > 0 && pData[i + cbItem - 1] == 0)
+            ::SendDlgItemMessageA(m_hWnd, nIDC, nMessage, 0, (LPARAM)(pData + i));
+        i += cbItem;
+    }
+}
+
 BOOL CDialog::OnInitDialog() {
+    ExecuteDlgInit();
     UpdateData(FALSE);
     return TRUE;
 }

@@ -31,6 +31,8 @@ public:
     // (the user has been told and the failing control has the focus).
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
+    // Fills the controls from the template's initialisation data, then runs
+    // the showing exchange.
     virtual BOOL OnInitDialog();
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
@@ -48,6 +50,7 @@ private:
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
 
     BOOL CreateFromTemplate(UINT nIDTemplate, HWND hWndOwner);
+    void ExecuteDlgInit();
     HWND ModalOwner() const;
     void RunModalLoop();
 
