@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -197,6 +198,19 @@ TEST_F(OptionsPagesTest, TheTrackbarsResizeThePreviewAroundTheSameCentre) {
     ExpectPreview(m_pageDisplays, 290, 190);
     EXPECT_EQ(290, m_pageDisplays.m_cxDisplay);
     EXPECT_EQ(190, m_pageDisplays.m_cyDisplay);
+
+    // Dragging the thumb to the left end resizes before the button is let go.
+    HWND hWidth = ::GetDlgItem(m_pageDisplays.m_hWnd, IDC_DISPLAY_WIDTH);
+    CRect rcThumb;
+    ::SendMessageA(hWidth, TBM_GETTHUMBRECT, 0, (LPARAM)&rcThumb);
+    const int y = (rcThumb.top + rcThumb.bottom) / 2;
+    ::SendMessageA(hWidth, WM_LBUTTONDOWN, MK_LBUTTON,
+                   MAKELPARAM((rcThumb.left + rcThumb.right) / 2, y));
+    ::SendMessageA(hWidth, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(0, y));
+    PumpUntilIdle();
+    ExpectPreview(m_pageDisplays, 200, 190);
+    ::SendMessageA(hWidth, WM_LBUTTONUP, 0, MAKELPARAM(0, y));
+    PumpUntilIdle();
 }
 
 TEST_F(OptionsPagesTest, PreviewIsAnOwnerlessDisplayOfItsOwnWindowClass) {
@@ -218,6 +232,30 @@ TEST_F(OptionsPagesTest, PreviewIsAnOwnerlessDisplayOfItsOwnWindowClass) {
     EXPECT_EQ((DWORD)(DWORD_PTR)::LoadCursorA(nullptr, (LPCSTR)IDC_ARROW),
               ::GetClassLongA(hSample, GCL_HCURSOR));
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(m_pageDisplays.m_hWnd, IDC_DISPLAY_PREVIEW_AREA)));
+}
+
+TEST_F(OptionsPagesTest, ClosingAtOnceFreesThePreviewAndTheSamplesStillQueued) {
+    auto openAndClose = [](bool bPump) {
+        COptionsDisplays page;
+        page.m_cxDisplay = 250;
+        page.m_cyDisplay = 150;
+        CPropertySheet sheet("Options");
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create());
+        if (bPump)
+            PumpUntilIdle();
+        sheet.DestroyWindow();
+        PumpUntilIdle();
+    };
+    // Warm up what the first sheet allocates for good.
+    openAndClose(true);
+    const size_t nHeapBefore = CrtHeapBytesInUse();
+    const int nWindowsBefore = CountThreadWindows();
+    for (int i = 0; i < 3; ++i)
+        openAndClose(false);
+    // 300 samples left behind would hold well over 2400 bytes.
+    EXPECT_LT(CrtHeapBytesInUse(), nHeapBefore + 512);
+    EXPECT_EQ(nWindowsBefore, CountThreadWindows());
 }
 
 TEST_F(OptionsPagesTest, PreviewPlotsTheNextRandomNumbersInTheBuiltInColours) {
@@ -312,6 +350,35 @@ TEST_F(OptionsPagesTest, ResetPutsTheBuiltInColoursIntoThePickers) {
     for (const PickerField& f : kPickerFields) {
         EXPECT_EQ(f.crDefault, ShownColour(m_pageColors.*f.pPicker)) << f.nID;
         EXPECT_EQ(f.crDefault, m_pageColors.*f.pColour) << f.nID;
+    }
+}
+
+TEST_F(OptionsPagesTest, TabWalksTheControlsInTemplateOrder) {
+    struct Case {
+        CPropertyPage* pPage;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {&m_pageAutoHide, {IDC_AUTOHIDE_ENABLED, IDC_AUTOHIDE_TIMEOUT}},
+        {&m_pageDisplays, {IDC_DISPLAY_WIDTH, IDC_DISPLAY_HEIGHT}},
+        {&m_pageColors,
+         {IDC_COLOR_BACKGROUND, IDC_COLOR_LABEL, IDC_COLOR_AXIS, IDC_COLOR_LABEL_BK,
+          IDC_COLOR_GRAPH, IDC_COLOR_HIGHLIGHT, IDC_COLOR_HIGHLIGHT_BK, IDC_COLOR_RESET}},
+    };
+    m_pageAutoHide.m_bAutoHide = TRUE;
+    Open({&m_pageAutoHide, &m_pageDisplays, &m_pageColors});
+    for (const Case& c : cases) {
+        Show(*c.pPage);
+        SCOPED_TRACE(c.pPage->GetWindowText());
+        std::vector<int> walked;
+        HWND hFirst = ::GetNextDlgTabItem(c.pPage->m_hWnd, nullptr, FALSE);
+        for (HWND h = hFirst; h && walked.size() <= c.order.size();) {
+            walked.push_back(::GetDlgCtrlID(h));
+            h = ::GetNextDlgTabItem(c.pPage->m_hWnd, h, FALSE);
+            if (h == hFirst)
+                break;
+        }
+        EXPECT_EQ(c.order, walked);
     }
 }
 

@@ -56,11 +56,11 @@ BOOL COptionsDisplays::OnInitDialog() {
     m_sliderHeight.SetRange(kMinDisplayHeight, kMaxDisplayHeight, TRUE);
     BOOL bResult = CPropertyPage::OnInitDialog();
     m_pSample = CreateSample();
-    if (m_pSample) {
+    if (m_pSample)
         FillSample();
-        UpdatePreview();
+    UpdatePreview();
+    if (m_pSample)
         m_pSample->ShowWindow(SW_SHOW);
-    }
     return bResult;
 }
 
