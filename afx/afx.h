@@ -24,4 +24,5 @@
 #include "afx/list_ctrl.h"
 #include "afx/color_dialog.h"
 #include "afx/tool_tip.h"
+#include "afx/spin_button_ctrl.h"
 #endif
