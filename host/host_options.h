@@ -1,5 +1,6 @@
 // The demo host's command line:
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
+//          [--tray] [--pictures DIR]
 // in any order, each option at most once.
 #pragma once
 
@@ -16,9 +17,15 @@ struct HostOptions {
     // The screen edge the pane docks to (0 left, 1 top, 2 right, 3 bottom);
     // -1 keeps it floating.
     int nDockEdge = -1;
+    // The router display hides into the tray after a second and comes back
+    // two seconds later.
+    bool bTray = false;
+    // Pictures of the router display's preferences and tray icons go into
+    // this folder at the first refresh; null: none.
+    const char* pszPictures = nullptr;
 };
 
 // false for anything but the options above, N from 1 to kMaxSeconds, a
-// FILE that does not look like an option and an EDGE of left, top, right or
-// bottom.
+// FILE or DIR that does not look like an option and an EDGE of left, top,
+// right or bottom.
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options);

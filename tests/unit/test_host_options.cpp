@@ -27,6 +27,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         const char* pszScreenshot;
         bool bVertical;
         int nDockEdge;
+        bool bTray = false;
+        const char* pszPictures = nullptr;
     } cases[] = {
         {{}, 0, nullptr, false, -1},
         {{"--seconds", "5"}, 5, nullptr, false, -1},
@@ -37,6 +39,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         {{"--dock", "top"}, 0, nullptr, false, 1},
         {{"--vertical", "--dock", "right"}, 0, nullptr, true, 2},
         {{"--dock", "bottom"}, 0, nullptr, false, 3},
+        {{"--tray"}, 0, nullptr, false, -1, true},
+        {{"--pictures", "docs", "--tray", "--seconds", "4"}, 4, nullptr, false, -1, true, "docs"},
     };
     for (const auto& c : cases) {
         HostOptions options;
@@ -45,6 +49,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         EXPECT_STREQ(c.pszScreenshot, options.pszScreenshot) << Joined(c.args);
         EXPECT_EQ(c.bVertical, options.bVertical) << Joined(c.args);
         EXPECT_EQ(c.nDockEdge, options.nDockEdge) << Joined(c.args);
+        EXPECT_EQ(c.bTray, options.bTray) << Joined(c.args);
+        EXPECT_STREQ(c.pszPictures, options.pszPictures) << Joined(c.args);
     }
 }
 
@@ -70,6 +76,11 @@ TEST(HostOptions, BadUsageIsRefused) {
         {"--dock", "Left"},
         {"--dock", "0"},
         {"--dock", "left", "--dock", "top"},
+        {"--tray", "--tray"},
+        {"--tray", "yes"},
+        {"--pictures"},
+        {"--pictures", "--tray"},
+        {"--pictures", "a", "--pictures", "b"},
     };
     for (const auto& args : cases) {
         HostOptions options;
