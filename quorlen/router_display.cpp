@@ -49,6 +49,9 @@ int CRouterDisplay::OnCreate(LPCREATESTRUCT lpcs) {
     if (CWnd::OnCreate(lpcs) == -1)
         return -1;
     m_ppSelf = static_cast<CRouterDisplay**>(lpcs->lpCreateParams);
+    // Already now: a tray flag loaded from an archive makes changes ask the
+    // shell about an entry before any hide has filled the record.
+    FillTrayRecord();
     RecalcLayout(lpcs->cx, lpcs->cy);
     m_meterCpu.Create(nullptr, "", WS_VISIBLE, m_rcCpuMeter, this, 0);
     m_meterMem.Create(nullptr, "", WS_VISIBLE, m_rcMemMeter, this, 0);
@@ -199,11 +202,7 @@ void CRouterDisplay::HideToTray() {
     if (!hIcon)
         return;
     HICON hOldIcon = m_nid.hIcon;
-    m_nid.cbSize = sizeof m_nid;
-    m_nid.hWnd = m_hWnd;
-    m_nid.uID = kTrayIconId;
-    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    m_nid.uCallbackMessage = RDWM_TRAY_NOTIFY;
+    FillTrayRecord();
     m_nid.hIcon = hIcon;
     UpdateTrayTip();
     if (hOldIcon)
@@ -238,6 +237,14 @@ void CRouterDisplay::RemoveTrayIcon() {
 void CRouterDisplay::RefreshTrayIcon() {
     if (m_bInTray)
         ModifyTrayEntry();
+}
+
+void CRouterDisplay::FillTrayRecord() {
+    m_nid.cbSize = sizeof m_nid;
+    m_nid.hWnd = m_hWnd;
+    m_nid.uID = kTrayIconId;
+    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    m_nid.uCallbackMessage = RDWM_TRAY_NOTIFY;
 }
 
 BOOL CRouterDisplay::ModifyTrayEntry() {

@@ -88,6 +88,8 @@ protected:
     CCoolMeter m_meterCpu;
 
 private:
+    // Everything of the tray record but its icon and tip.
+    void FillTrayRecord();
     // Hands the shell the current icon and tip; FALSE when it has no entry.
     BOOL ModifyTrayEntry();
     RouterSettings GetSettings() const;

@@ -21,6 +21,7 @@ class RecordingShell : public FakeShell {
 public:
     RecordingShell() {
         answerNotify = [this](DWORD dwMessage, const NOTIFYICONDATAA& nid) {
+            EXPECT_EQ(88u, nid.cbSize) << "call " << notifyCalls.size();
             icons.push_back(IconImage(nid.hIcon));
             if (dwMessage == NIM_ADD)
                 return !bRefuseAdd && entries.insert(nid.uID).second;
