@@ -54,6 +54,21 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     return pDC && Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
 }
 
+BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitsPerPixel,
+                           const void* lpBits) {
+    return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitsPerPixel, lpBits));
+}
+
+HICON AfxCreateIcon(CBitmap* pColor, CBitmap* pMask) {
+    if (!pColor || !pMask)
+        return nullptr;
+    ICONINFO info = {};
+    info.fIcon = TRUE;
+    info.hbmColor = *pColor;
+    info.hbmMask = *pMask;
+    return ::CreateIconIndirect(&info);
+}
+
 CDC::~CDC() {
     DeleteDC();
 }

@@ -67,8 +67,16 @@ class CDC;
 class AFX_API CBitmap : public CGdiObject {
 public:
     BOOL CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight);
+    // lpBits: rows of whole 16-bit words; null leaves the pixels undefined.
+    BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitsPerPixel,
+                      const void* lpBits);
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
 };
+
+// A new icon (hot spot 0, 0) from a colour bitmap and a monochrome mask of
+// the same size, where a black mask pixel shows the colour one; the icon
+// keeps copies, so both bitmaps stay the caller's. Null when it fails.
+AFX_API HICON AfxCreateIcon(CBitmap* pColor, CBitmap* pMask);
 
 // A device context, deleted with the object. Contexts that are only
 // borrowed (from BeginPaint, GetDC or a draw-item record) are detached before

@@ -98,6 +98,10 @@ UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
     return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable);
 }
 
+BOOL CMenu::SetDefaultItem(UINT uItem, BOOL bByPos) {
+    return ::SetMenuDefaultItem(m_hMenu, uItem, bByPos);
+}
+
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) const {
     return m_hMenu && pWnd && ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->m_hWnd, nullptr);
 }

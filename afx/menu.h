@@ -44,6 +44,9 @@ public:
     BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     UINT CheckMenuItem(UINT nIDCheckItem, UINT nCheck);
     UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable);
+    // The item shown in bold, which a double-click would choose; by command
+    // unless bByPos.
+    BOOL SetDefaultItem(UINT uItem, BOOL bByPos = FALSE);
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) const;
 
 private:

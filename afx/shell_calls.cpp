@@ -14,3 +14,7 @@ AFX_SHELL_CALLS& AfxShellCalls() {
 void AfxResetShellCalls() {
     g_shellCalls = kRealShell;
 }
+
+BOOL AfxNotifyIcon(DWORD dwMessage, AFX_NOTIFYICONDATA* pData) {
+    return g_shellCalls.pfnNotifyIcon(dwMessage, reinterpret_cast<PNOTIFYICONDATAA>(pData));
+}

@@ -395,6 +395,9 @@ void CWnd::ScreenToClient(LPPOINT lpPoint) const {
 void CWnd::ClientToScreen(LPPOINT lpPoint) const {
     ::ClientToScreen(m_hWnd, lpPoint);
 }
+BOOL CWnd::SetForegroundWindow() {
+    return ::SetForegroundWindow(m_hWnd);
+}
 
 CString AfxGetWindowText(HWND hWnd) {
     CString str;

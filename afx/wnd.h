@@ -89,6 +89,7 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
     BOOL KillTimer(UINT_PTR nIDEvent);
     void ScreenToClient(LPPOINT lpPoint) const;
+    BOOL SetForegroundWindow();
     void ClientToScreen(LPPOINT lpPoint) const;
 
 protected:

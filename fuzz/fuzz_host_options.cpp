@@ -19,13 +19,18 @@ namespace {
 const size_t kMaxArgs = 12;
 const size_t kMaxArgLength = 40;
 const char* const kEdgeNames[] = {"left", "top", "right", "bottom"};
+// Indexed by the sheets' bits: pane 1, display 2, both 3.
+const char* const kSheetNames[] = {nullptr, "pane", "display", "both"};
+
+bool SameText(const char* a, const char* b) {
+    return a && b ? strcmp(a, b) == 0 : a == b;
+}
 
 bool SameOptions(const HostOptions& a, const HostOptions& b) {
-    const bool bSameFile = a.pszScreenshot && b.pszScreenshot
-                               ? strcmp(a.pszScreenshot, b.pszScreenshot) == 0
-                               : a.pszScreenshot == b.pszScreenshot;
-    return a.nSeconds == b.nSeconds && bSameFile && a.bVertical == b.bVertical &&
-           a.nDockEdge == b.nDockEdge;
+    return a.nSeconds == b.nSeconds && SameText(a.pszScreenshot, b.pszScreenshot) &&
+           a.bVertical == b.bVertical && a.nDockEdge == b.nDockEdge &&
+           a.nOptionsSheets == b.nOptionsSheets && a.bTray == b.bTray &&
+           SameText(a.pszPictures, b.pszPictures);
 }
 
 bool ModelSeconds(const std::string& text, unsigned long& nSeconds) {
@@ -52,20 +57,30 @@ bool ModelEdge(const std::string& text, int& nEdge) {
     return nEdge >= 0;
 }
 
+bool ModelSheets(const std::string& text, int& nSheets) {
+    for (int i = 1; i < 4; i++) {
+        if (text == kSheetNames[i])
+            nSheets = i;
+    }
+    return nSheets != 0;
+}
+
 // The options the usage allows for these arguments, or false.
 bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
     options = HostOptions();
-    bool bSeen[4] = {};
-    const char* const kNames[4] = {"--seconds", "--screenshot", "--vertical", "--dock"};
+    const int kOptions = 7;
+    bool bSeen[kOptions] = {};
+    const char* const kNames[kOptions] = {"--seconds", "--screenshot", "--vertical", "--dock",
+                                          "--tray",    "--pictures",   "--options"};
     for (size_t i = 0; i < args.size(); i++) {
         int nOption = 0;
-        while (nOption < 4 && args[i] != kNames[nOption])
+        while (nOption < kOptions && args[i] != kNames[nOption])
             nOption++;
-        if (nOption == 4 || bSeen[nOption])
+        if (nOption == kOptions || bSeen[nOption])
             return false;
         bSeen[nOption] = true;
-        if (nOption == 2) {
-            options.bVertical = true;
+        if (nOption == 2 || nOption == 4) {
+            (nOption == 2 ? options.bVertical : options.bTray) = true;
             continue;
         }
         if (++i == args.size())
@@ -75,10 +90,12 @@ bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
             return false;
         if (nOption == 3 && !ModelEdge(value, options.nDockEdge))
             return false;
-        if (nOption == 1) {
+        if (nOption == 6 && !ModelSheets(value, options.nOptionsSheets))
+            return false;
+        if (nOption == 1 || nOption == 5) {
             if (value.empty() || value.compare(0, 2, "--") == 0)
                 return false;
-            options.pszScreenshot = value.c_str();
+            (nOption == 1 ? options.pszScreenshot : options.pszPictures) = value.c_str();
         }
     }
     return true;
@@ -101,6 +118,12 @@ std::vector<std::string> Written(const HostOptions& options) {
         args.insert(args.end(), {"--screenshot", options.pszScreenshot});
     if (options.nSeconds > 0)
         args.insert(args.end(), {"--seconds", std::to_string(options.nSeconds)});
+    if (options.bTray)
+        args.push_back("--tray");
+    if (options.pszPictures)
+        args.insert(args.end(), {"--pictures", options.pszPictures});
+    if (options.nOptionsSheets)
+        args.insert(args.end(), {"--options", kSheetNames[options.nOptionsSheets]});
     return args;
 }
 
@@ -125,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     options.pszScreenshot = "stale";
     options.bVertical = true;
     options.nDockEdge = 2;
+    options.nOptionsSheets = kPaneSheet;
     const bool bAccepted = Parse(args, options);
     FUZZ_CHECK(bAccepted == bModel);
     if (!bAccepted)

@@ -78,6 +78,12 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options) {
             if (!ParseFileName(pszValue, options.pszScreenshot))
                 return false;
             i++;
+        } else if (strcmp(pszOption, "--tray") == 0 && !options.bTray) {
+            options.bTray = true;
+        } else if (strcmp(pszOption, "--pictures") == 0 && !options.pszPictures && pszValue) {
+            if (!ParseFileName(pszValue, options.pszPictures))
+                return false;
+            i++;
         } else {
             return false;
         }

@@ -1,6 +1,6 @@
 // The demo host's command line:
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
-//          [--options SHEETS]
+//          [--options SHEETS] [--tray] [--pictures DIR]
 // in any order, each option at most once.
 #pragma once
 
@@ -20,12 +20,18 @@ struct HostOptions {
     // The options sheets opened at the start: kPaneSheet, kDisplaySheet or
     // both; 0 none.
     int nOptionsSheets = 0;
+    // The router display hides into the tray after a second and comes back
+    // two seconds later.
+    bool bTray = false;
+    // Pictures of the router display's preferences and tray icons go into
+    // this folder at the first refresh; null: none.
+    const char* pszPictures = nullptr;
 };
 
 const int kPaneSheet = 1;
 const int kDisplaySheet = 2;
 
 // false for anything but the options above, N from 1 to kMaxSeconds, a
-// FILE that does not look like an option, an EDGE of left, top, right or
-// bottom and SHEETS of pane, display or both.
+// FILE or DIR that does not look like an option, an EDGE of left, top,
+// right or bottom and SHEETS of pane, display or both.
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options);

@@ -2,7 +2,7 @@
 // a monitoring program uses them.
 //
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
-//          [--options SHEETS]
+//          [--options SHEETS] [--tray] [--pictures DIR]
 //
 // Without --seconds it runs until its window or its pane is closed.
 #include "afx/afx.h"
@@ -19,13 +19,16 @@ int main(int argc, char** argv) {
     if (!ParseHostOptions(argc, argv, options)) {
         fprintf(stderr,
                 "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]\n"
-                "              [--options SHEETS]\n"
+                "              [--options SHEETS] [--tray] [--pictures DIR]\n"
                 "  --seconds N        end after N seconds (1 to %lu)\n"
                 "  --screenshot FILE  save the screen as a PNG file at the end\n"
                 "  --vertical         show the pane's graphs in a column\n"
                 "  --dock EDGE        dock the pane to the left, top, right or bottom edge\n"
                 "  --options SHEETS   open the options sheet of the pane, of its first graph\n"
-                "                     display or of both: pane, display or both\n",
+                "                     display or of both: pane, display or both\n"
+                "  --tray             hide the router display to the tray for two seconds\n"
+                "  --pictures DIR     save pictures of the router display's preferences\n"
+                "                     and tray icons in DIR\n",
                 kMaxSeconds);
         return 2;
     }

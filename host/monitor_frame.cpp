@@ -53,6 +53,11 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
     if (options.nOptionsSheets)
         m_pane.OpenOptionsSheets(options.nOptionsSheets, BelowPaneAndSelf());
     m_pszScreenshot = options.pszScreenshot;
+    m_pszPictures = options.pszPictures;
+    if (options.bTray) {
+        m_nHideTick = 1;
+        m_nRestoreTick = 3;
+    }
     SetTimer(kRefreshTimer, kRefreshMilliseconds);
     if (options.nSeconds > 0)
         SetTimer(kEndTimer, (UINT)options.nSeconds * 1000);
@@ -113,12 +118,23 @@ void CMonitorFrame::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kEndTimer) {
         End();
     } else if (nIDEvent == kRefreshTimer) {
-        m_router.Update();
-        if (m_pane.IsOpen())
-            m_pane.Update();
-        else
-            End();
+        OnRefresh();
     }
+}
+
+void CMonitorFrame::OnRefresh() {
+    ++m_nTicks;
+    if (m_nTicks == 1 && m_pszPictures && !m_router.SavePictures(m_pszPictures))
+        m_nExitCode = 1;
+    m_router.Update();
+    if (m_nTicks == m_nHideTick)
+        m_router.HideToTray();
+    else if (m_nTicks == m_nRestoreTick)
+        m_router.RestoreFromTray();
+    if (m_pane.IsOpen())
+        m_pane.Update();
+    else
+        End();
 }
 
 void CMonitorFrame::OnClose() {

@@ -28,11 +28,18 @@ private:
     void PlaceBesidePane();
     // Where windows go that should cover neither the pane nor this one.
     CPoint BelowPaneAndSelf() const;
+    void OnRefresh();
     // Takes the screenshot, if asked for, and closes the window.
     void End();
 
     CRouterMonitor m_router;
     CPaneMonitor m_pane;
     const char* m_pszScreenshot = nullptr;
+    // The router display's tray round trip and pictures, at the refresh
+    // ticks of these numbers; 0: none.
+    int m_nHideTick = 0;
+    int m_nRestoreTick = 0;
+    const char* m_pszPictures = nullptr;
+    int m_nTicks = 0;
     int m_nExitCode = 0;
 };

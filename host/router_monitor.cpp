@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "host/router_pictures.h"
+
 namespace {
 
 // Both loads turn yellow at 60% and red at 85%.
@@ -67,4 +69,31 @@ BOOL CRouterMonitor::Update() {
     printf("%s: CPU %d%%, MEM %d%%\n", (const char*)m_strName, values.nCpuLoad, values.nMemLoad);
     fflush(stdout);
     return TRUE;
+}
+
+void CRouterMonitor::HideToTray() {
+    if (!m_pDisplay)
+        return;
+    m_pDisplay->SendMessage(RDWM_HIDE_TO_TRAY);
+    printf("%s: %s\n", (const char*)m_strName,
+           m_pDisplay->IsWindowVisible() ? "still shown (the shell refused)"
+                                         : "hidden to the tray");
+    fflush(stdout);
+}
+
+void CRouterMonitor::RestoreFromTray() {
+    if (!m_pDisplay)
+        return;
+    m_pDisplay->SendMessage(RDWM_TRAY_NOTIFY, 1, WM_LBUTTONDBLCLK);
+    if (m_pDisplay && m_pDisplay->IsWindowVisible())
+        printf("%s: restored from the tray\n", (const char*)m_strName);
+    fflush(stdout);
+}
+
+BOOL CRouterMonitor::SavePictures(const char* pszDir) {
+    if (!m_pDisplay)
+        return FALSE;
+    BOOL bSaved = SaveRouterPictures(m_pDisplay, pszDir);
+    fflush(stdout);
+    return bSaved;
 }

@@ -19,6 +19,12 @@ public:
     void Move(const RECT& rc);
     // Sends the current loads; FALSE once the display is gone.
     BOOL Update();
+    // Into the tray and back, as the display's menu and a double-click on
+    // its icon would; each reports what became of the display.
+    void HideToTray();
+    void RestoreFromTray();
+    // See SaveRouterPictures; FALSE also when the display is gone.
+    BOOL SavePictures(const char* pszDir);
 
 private:
     // The display clears this itself when its window is destroyed.

@@ -7,22 +7,19 @@
 
 namespace {
 
-// The screen copied into a top-down 24-bit image: rows of blue, green, red
-// bytes, each row padded to a multiple of four bytes.
-class CScreenImage {
+// A top-down 24-bit picture: rows of blue, green, red bytes, each row
+// padded to a multiple of four bytes.
+class CPicture {
 public:
-    CScreenImage()
-        : m_x(GetSystemMetrics(SM_XVIRTUALSCREEN)), m_y(GetSystemMetrics(SM_YVIRTUALSCREEN)),
-          m_cx(GetSystemMetrics(SM_CXVIRTUALSCREEN)), m_cy(GetSystemMetrics(SM_CYVIRTUALSCREEN)) {}
+    CPicture(int cx, int cy) : m_cx(cx), m_cy(cy) {}
 
-    BOOL Capture() {
+    BOOL Draw(const std::function<BOOL(CDC&)>& draw) {
         CClientDC screen(nullptr);
         CDC memory;
         if (!screen.m_hDC || !memory.CreateCompatibleDC(&screen) || !CreateBitmap(screen.m_hDC))
             return FALSE;
         CSelectedObject selected(&memory, &m_bitmap);
-        // CAPTUREBLT takes in layered windows too.
-        BOOL bOk = memory.BitBlt(0, 0, m_cx, m_cy, &screen, m_x, m_y, SRCCOPY | CAPTUREBLT);
+        BOOL bOk = draw(memory);
         GdiFlush();
         return bOk;
     }
@@ -54,8 +51,6 @@ private:
         return TRUE;
     }
 
-    int m_x;
-    int m_y;
     int m_cx;
     int m_cy;
     CBitmap m_bitmap;
@@ -64,7 +59,26 @@ private:
 
 } // namespace
 
+BOOL SavePicture(const char* pszPath, int cx, int cy, const std::function<BOOL(CDC&)>& draw) {
+    if (cx <= 0 || cy <= 0)
+        return FALSE;
+    CPicture picture(cx, cy);
+    return picture.Draw(draw) && picture.Save(pszPath);
+}
+
+BOOL SaveScreenArea(const char* pszPath, const RECT& rc) {
+    const int cx = rc.right - rc.left;
+    const int cy = rc.bottom - rc.top;
+    return SavePicture(pszPath, cx, cy, [&](CDC& memory) {
+        CClientDC screen(nullptr);
+        // CAPTUREBLT takes in layered windows too.
+        return memory.BitBlt(0, 0, cx, cy, &screen, rc.left, rc.top, SRCCOPY | CAPTUREBLT);
+    });
+}
+
 BOOL SaveScreenshot(const char* pszPath) {
-    CScreenImage image;
-    return image.Capture() && image.Save(pszPath);
+    const RECT rc = {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                     GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                     GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    return SaveScreenArea(pszPath, rc);
 }

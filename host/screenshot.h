@@ -1,7 +1,15 @@
-// The whole screen as a PNG file.
+// Pictures as PNG files: the whole screen, a part of it, or anything drawn.
 #pragma once
 
 #include <windows.h>
 
-// FALSE when the screen cannot be read or the file cannot be written.
+#include <functional>
+
+class CDC;
+
+// Draws a cx by cy picture with draw, into a memory context that holds a
+// 24-bit bitmap, and saves it; FALSE when the picture cannot be made, draw
+// returns FALSE or the file cannot be written.
+BOOL SavePicture(const char* pszPath, int cx, int cy, const std::function<BOOL(CDC&)>& draw);
+BOOL SaveScreenArea(const char* pszPath, const RECT& rc);
 BOOL SaveScreenshot(const char* pszPath);

@@ -3,8 +3,17 @@
 #include <quorlen.h>
 
 #include "quorlen/quorlen_dll.h"
+#include "quorlen/res/resource.h"
 #include "quorlen/router_layout.h"
+#include "quorlen/router_prefs_dlg.h"
 #include "quorlen/router_state.h"
+#include "quorlen/tray_icon.h"
+
+namespace {
+
+const UINT kTrayIconId = 1;
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CRouterDisplay, CWnd)
 
@@ -17,6 +26,13 @@ ON_REGISTERED_MESSAGE(KXWM_SET_COLORS, OnSetColors)
 ON_REGISTERED_MESSAGE(KXWM_SET_THROTTLES, OnSetThrottles)
 ON_MESSAGE(RDWM_TRAY_NOTIFY, OnTrayNotify)
 ON_MESSAGE(RDWM_HIDE_TO_TRAY, OnHideToTray)
+ON_WM_LBUTTONUP()
+ON_WM_RBUTTONUP()
+ON_WM_PARENTNOTIFY()
+ON_COMMAND(ID_RD_PREFERENCES, EditPreferences)
+ON_COMMAND(ID_RD_HIDE_TO_TRAY, HideToTray)
+ON_COMMAND(ID_RD_RESTORE, RestoreFromTray)
+ON_COMMAND(ID_RD_CLOSE, OnCloseDisplay)
 END_MESSAGE_MAP()
 
 CRouterDisplay::CRouterDisplay() {
@@ -33,6 +49,9 @@ int CRouterDisplay::OnCreate(LPCREATESTRUCT lpcs) {
     if (CWnd::OnCreate(lpcs) == -1)
         return -1;
     m_ppSelf = static_cast<CRouterDisplay**>(lpcs->lpCreateParams);
+    // Already now: a tray flag loaded from an archive makes changes ask the
+    // shell about an entry before any hide has filled the record.
+    FillTrayRecord();
     RecalcLayout(lpcs->cx, lpcs->cy);
     m_meterCpu.Create(nullptr, "", WS_VISIBLE, m_rcCpuMeter, this, 0);
     m_meterMem.Create(nullptr, "", WS_VISIBLE, m_rcMemMeter, this, 0);
@@ -107,13 +126,182 @@ LRESULT CRouterDisplay::OnSetThrottles(WPARAM, LPARAM lParam) {
     return 1;
 }
 
-// The tray is not built yet: both requests are acknowledged and change nothing.
-LRESULT CRouterDisplay::OnTrayNotify(WPARAM, LPARAM) {
+LRESULT CRouterDisplay::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
+    if (wParam == kTrayIconId) {
+        if (lParam == WM_LBUTTONDBLCLK)
+            RestoreFromTray();
+        else if (lParam == WM_RBUTTONUP)
+            ShowTrayMenu();
+    }
     return 1;
 }
 
 LRESULT CRouterDisplay::OnHideToTray(WPARAM, LPARAM) {
+    HideToTray();
     return 1;
+}
+
+void CRouterDisplay::OnLButtonUp(UINT nFlags, CPoint point) {
+    CWnd::OnLButtonUp(nFlags, point);
+    ShowDisplayMenu(point);
+}
+
+void CRouterDisplay::OnRButtonUp(UINT nFlags, CPoint point) {
+    CWnd::OnRButtonUp(nFlags, point);
+    ShowDisplayMenu(point);
+}
+
+// A press on a meter: the meters take no input, so the menu opens on the
+// press that the system reports to their parent.
+void CRouterDisplay::OnParentNotify(UINT message, LPARAM lParam) {
+    CWnd::OnParentNotify(message, lParam);
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)
+        ShowDisplayMenu(CPoint(LOWORD(lParam), HIWORD(lParam)));
+}
+
+void CRouterDisplay::OnCloseDisplay() {
+    DestroyWindow();
+}
+
+void CRouterDisplay::ShowDisplayMenu(CPoint point) {
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_RD_CONTEXT_MENU))
+        return;
+    CMenu popup = menu.GetSubMenu(0);
+    if (!popup.GetSafeHmenu())
+        return;
+    ClientToScreen(&point);
+    popup.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+void CRouterDisplay::ShowTrayMenu() {
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_RD_TRAY_MENU))
+        return;
+    CMenu popup = menu.GetSubMenu(0);
+    if (!popup.GetSafeHmenu())
+        return;
+    CPoint point;
+    ::GetCursorPos(&point);
+    // Without it the menu would not close when the user clicks elsewhere.
+    SetForegroundWindow();
+    popup.SetDefaultItem(ID_RD_RESTORE);
+    popup.TrackPopupMenu(0, point.x, point.y, this);
+}
+
+void CRouterDisplay::HideToTray() {
+    UpdateStates();
+    // Asked again while in the tray: the entry stays and shows the present
+    // state. A flag that came from an archive has no entry yet, so the
+    // shell refuses the change and the entry is added below.
+    if (m_bInTray && ModifyTrayEntry()) {
+        ShowWindow(SW_HIDE);
+        return;
+    }
+    HICON hIcon = CreateTrayIcon();
+    if (!hIcon)
+        return;
+    HICON hOldIcon = m_nid.hIcon;
+    FillTrayRecord();
+    m_nid.hIcon = hIcon;
+    UpdateTrayTip();
+    if (hOldIcon)
+        ::DestroyIcon(hOldIcon);
+    if (AfxNotifyIcon(NIM_ADD, &m_nid)) {
+        ShowWindow(SW_HIDE);
+        m_bInTray = TRUE;
+        return;
+    }
+    m_bInTray = FALSE;
+    ::DestroyIcon(hIcon);
+    m_nid.hIcon = nullptr;
+}
+
+void CRouterDisplay::RestoreFromTray() {
+    if (!m_bInTray)
+        return;
+    RemoveTrayIcon();
+    m_bInTray = FALSE;
+    ShowWindow(SW_SHOW);
+}
+
+void CRouterDisplay::RemoveTrayIcon() {
+    if (!m_bInTray)
+        return;
+    AfxNotifyIcon(NIM_DELETE, &m_nid);
+    if (m_nid.hIcon)
+        ::DestroyIcon(m_nid.hIcon);
+    m_nid.hIcon = nullptr;
+}
+
+void CRouterDisplay::RefreshTrayIcon() {
+    if (m_bInTray)
+        ModifyTrayEntry();
+}
+
+void CRouterDisplay::FillTrayRecord() {
+    m_nid.cbSize = sizeof m_nid;
+    m_nid.hWnd = m_hWnd;
+    m_nid.uID = kTrayIconId;
+    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    m_nid.uCallbackMessage = RDWM_TRAY_NOTIFY;
+}
+
+BOOL CRouterDisplay::ModifyTrayEntry() {
+    HICON hOldIcon = m_nid.hIcon;
+    // A failed icon leaves the entry without one.
+    m_nid.hIcon = CreateTrayIcon();
+    BOOL bModified = AfxNotifyIcon(NIM_MODIFY, &m_nid);
+    if (hOldIcon)
+        ::DestroyIcon(hOldIcon);
+    return bModified;
+}
+
+void CRouterDisplay::UpdateTrayTip() {
+    FormatTrayTip(GetWindowText(), m_nCpuLoad, m_nMemLoad, m_nid.szTip);
+}
+
+HICON CRouterDisplay::CreateTrayIcon() {
+    CBitmap bmColor;
+    {
+        CClientDC dcWindow(this);
+        CDC dcMemory;
+        if (!dcWindow.GetSafeHdc() || !dcMemory.CreateCompatibleDC(&dcWindow) ||
+            !bmColor.CreateCompatibleBitmap(&dcWindow, kTrayIconSize, kTrayIconSize))
+            return nullptr;
+        CSelectedObject selected(&dcMemory, &bmColor);
+        const TrayIconPicture picture =
+            MakeTrayIconPicture(m_nCpuLoad, m_crCpuState, m_nMemLoad, m_crMemState,
+                                ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_BTNHIGHLIGHT));
+        for (int i = 0; i < picture.nFills; ++i)
+            dcMemory.FillSolidRect(&picture.fills[i].rc, picture.fills[i].crColor);
+    }
+    // All black: every pixel of the colour bitmap shows.
+    const WORD maskBits[kTrayIconSize] = {};
+    CBitmap bmMask;
+    if (!bmMask.CreateBitmap(kTrayIconSize, kTrayIconSize, 1, 1, maskBits))
+        return nullptr;
+    return AfxCreateIcon(&bmColor, &bmMask);
+}
+
+void CRouterDisplay::EditPreferences() {
+    CRouterPrefsDlg dlg(this);
+    dlg.m_strTitle = "Router display preferences";
+    dlg.m_crNormal = m_crNormal;
+    dlg.m_crYellow = m_crYellow;
+    dlg.m_crRed = m_crRed;
+    dlg.m_nCpuYellow = m_nCpuYellow;
+    dlg.m_nCpuRed = m_nCpuRed;
+    dlg.m_nMemYellow = m_nMemYellow;
+    dlg.m_nMemRed = m_nMemRed;
+    const HWND hWnd = m_hWnd;
+    // The display may be destroyed while the dialog runs (with its host's
+    // window, say); then there is nothing left to apply to.
+    if (dlg.DoModal() != IDOK || !::IsWindow(hWnd))
+        return;
+    SetStateColors(dlg.m_crNormal, dlg.m_crYellow, dlg.m_crRed);
+    UpdateCpuThrottles(dlg.m_nCpuYellow, dlg.m_nCpuRed);
+    UpdateMemThrottles(dlg.m_nMemYellow, dlg.m_nMemRed);
 }
 
 void CRouterDisplay::SetLoads(int nCpuLoad, int nMemLoad) {
@@ -122,12 +310,15 @@ void CRouterDisplay::SetLoads(int nCpuLoad, int nMemLoad) {
     m_nMemLoad = nMemLoad;
     m_meterMem.SetValue(nMemLoad);
     UpdateStates();
+    UpdateTrayTip();
+    RefreshTrayIcon();
 }
 
 void CRouterDisplay::SetStateColors(COLORREF crNormal, COLORREF crYellow, COLORREF crRed) {
     m_crNormal = crNormal;
     m_crYellow = crYellow;
     m_crRed = crRed;
+    RefreshTrayIcon();
     Invalidate(TRUE);
 }
 
@@ -140,12 +331,14 @@ void CRouterDisplay::UpdateCpuThrottles(int nYellow, int nRed) {
     m_nCpuYellow = nYellow;
     m_nCpuRed = nRed;
     UpdateStates();
+    RefreshTrayIcon();
 }
 
 void CRouterDisplay::UpdateMemThrottles(int nYellow, int nRed) {
     m_nMemYellow = nYellow;
     m_nMemRed = nRed;
     UpdateStates();
+    RefreshTrayIcon();
 }
 
 void CRouterDisplay::UpdateStates() {
@@ -192,11 +385,15 @@ void CRouterDisplay::Serialize(CArchive& ar) {
     RouterSettings settings = {};
     if (!settings.Load(ar))
         return;
+    // A display in the tray stays there, so that its entry can still be
+    // restored and is removed with it.
+    settings.bInTray = settings.bInTray || m_bInTray;
     ApplySettings(settings);
     UpdateStates();
 }
 
 void CRouterDisplay::PostNcDestroy() {
+    RemoveTrayIcon();
     AfxClearBackReference(m_ppSelf, this);
     CWnd::PostNcDestroy();
     delete this;

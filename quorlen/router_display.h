@@ -29,6 +29,20 @@ public:
     void UpdateStates();
     void RecalcLayout(int cx, int cy);
 
+    // The menus, at a point in client coordinates or at the cursor.
+    void ShowDisplayMenu(CPoint point);
+    void ShowTrayMenu();
+    // Into the tray as an icon drawing both loads, and back.
+    void HideToTray();
+    void RestoreFromTray();
+    void RemoveTrayIcon();
+    void RefreshTrayIcon();
+    void UpdateTrayTip();
+    // A 16 x 16 icon of both loads in their state colours; null on failure.
+    HICON CreateTrayIcon();
+    // Runs the preferences dialog and applies what the user accepts.
+    void EditPreferences();
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
@@ -41,10 +55,14 @@ protected:
     afx_msg LRESULT OnSetThrottles(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnHideToTray(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
+    afx_msg void OnCloseDisplay();
     DECLARE_MESSAGE_MAP()
 
     BOOL m_bInTray = FALSE;
-    NOTIFYICONDATAA m_nid = {};
+    AFX_NOTIFYICONDATA m_nid = {};
     COLORREF m_crBackground = RGB(0, 0, 0);
     // The host's variable holding this display, cleared when the display dies.
     CRouterDisplay** m_ppSelf = nullptr;
@@ -70,6 +88,10 @@ protected:
     CCoolMeter m_meterCpu;
 
 private:
+    // Everything of the tray record but its icon and tip.
+    void FillTrayRecord();
+    // Hands the shell the current icon and tip; FALSE when it has no entry.
+    BOOL ModifyTrayEntry();
     RouterSettings GetSettings() const;
     void ApplySettings(const RouterSettings& settings);
     void DrawColumn(CDC* pDC, LPCSTR lpszCaption, int nLoad, COLORREF crState, RECT rcCaption,

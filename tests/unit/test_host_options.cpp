@@ -28,6 +28,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         bool bVertical;
         int nDockEdge;
         int nOptionsSheets = 0;
+        bool bTray = false;
+        const char* pszPictures = nullptr;
     } cases[] = {
         {{}, 0, nullptr, false, -1},
         {{"--seconds", "5"}, 5, nullptr, false, -1},
@@ -41,6 +43,15 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         {{"--options", "pane"}, 0, nullptr, false, -1, kPaneSheet},
         {{"--options", "display", "--seconds", "4"}, 4, nullptr, false, -1, kDisplaySheet},
         {{"--vertical", "--options", "both"}, 0, nullptr, true, -1, kPaneSheet | kDisplaySheet},
+        {{"--tray"}, 0, nullptr, false, -1, 0, true},
+        {{"--pictures", "docs", "--tray", "--seconds", "4"},
+         4,
+         nullptr,
+         false,
+         -1,
+         0,
+         true,
+         "docs"},
     };
     for (const auto& c : cases) {
         HostOptions options;
@@ -50,6 +61,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         EXPECT_EQ(c.bVertical, options.bVertical) << Joined(c.args);
         EXPECT_EQ(c.nDockEdge, options.nDockEdge) << Joined(c.args);
         EXPECT_EQ(c.nOptionsSheets, options.nOptionsSheets) << Joined(c.args);
+        EXPECT_EQ(c.bTray, options.bTray) << Joined(c.args);
+        EXPECT_STREQ(c.pszPictures, options.pszPictures) << Joined(c.args);
     }
 }
 
@@ -79,6 +92,11 @@ TEST(HostOptions, BadUsageIsRefused) {
         {"--options", "none"},
         {"--options", "Pane"},
         {"--options", "pane", "--options", "display"},
+        {"--tray", "--tray"},
+        {"--tray", "yes"},
+        {"--pictures"},
+        {"--pictures", "--tray"},
+        {"--pictures", "a", "--pictures", "b"},
     };
     for (const auto& args : cases) {
         HostOptions options;

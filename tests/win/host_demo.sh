@@ -56,4 +56,22 @@ if [ -n "${h:-}" ]; then
         awk '$1 == 0 && $2 == 255 && $3 == 0 {print $5}')
     check "green graph pixels in the pane" [ "${green:-0}" -gt 0 ]
 fi
+# The router display goes into the tray and comes back from it; the pictures
+# of its preferences dialog and of its tray icons at five loads decode.
+pictures=$(mktemp -d)
+trap 'rm -f "$pnm"; rm -rf "$pictures"' EXIT
+output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 4 --tray --pictures "$pictures")
+status=$?
+output=${output//$'\r'/}
+echo "$output"
+check "tray run: exit status $status" [ $status -eq 0 ]
+check "hidden to the tray" grep -Fqx "localhost: hidden to the tray" <<<"$output"
+check "restored from the tray" grep -Fqx "localhost: restored from the tray" <<<"$output"
+for name in preferences tray-icons; do
+    check "$name picture reported" grep -Fqx "picture: $pictures/$name.png" <<<"$output"
+    check "$name picture decodes" pngtopnm "$pictures/$name.png" >/dev/null
+done
+size=$(pngtopnm "$pictures/tray-icons.png" | pamfile -size | tr ' ' x)
+check "tray icons picture of $size" [ "$size" = "736x160" ]
+
 [ $failures -eq 0 ]

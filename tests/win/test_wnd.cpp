@@ -589,4 +589,119 @@ TEST(NullArguments, AreRefusedWithoutHarm) {
     EXPECT_EQ(16, image.Count(RGB(9, 9, 9)));
 }
 
+TEST(Menu, DefaultItemIsChosenByCommandOrByPosition) {
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 10, "ten");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, 30, "thirty");
+    EXPECT_EQ((UINT)-1, GetMenuDefaultItem(menu.m_hMenu, FALSE, 0));
+    EXPECT_TRUE(menu.SetDefaultItem(30));
+    EXPECT_EQ(30u, GetMenuDefaultItem(menu.m_hMenu, FALSE, 0));
+    EXPECT_TRUE(menu.SetDefaultItem(0, TRUE));
+    EXPECT_EQ(10u, GetMenuDefaultItem(menu.m_hMenu, FALSE, 0));
+    EXPECT_FALSE(menu.SetDefaultItem(99));
+}
+
+TEST(Icon, ShowsTheColourWhereTheMaskIsBlackAndKeepsCopiesOfBothBitmaps) {
+    CClientDC screen(nullptr);
+    CBitmap color;
+    ASSERT_TRUE(color.CreateCompatibleBitmap(&screen, 8, 8));
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(&screen);
+        CSelectedObject selected(&dc, &color);
+        CRect rcLeft(0, 0, 4, 8);
+        CRect rcRight(4, 0, 8, 8);
+        dc.FillSolidRect(&rcLeft, RGB(255, 0, 0));
+        dc.FillSolidRect(&rcRight, RGB(0, 0, 0)); // black where the mask lets through
+    }
+    // One word per row, leftmost pixel in the top bit: the left half opaque.
+    const WORD rows[8] = {0xF00F, 0xF00F, 0xF00F, 0xF00F, 0xF00F, 0xF00F, 0xF00F, 0xF00F};
+    CBitmap mask;
+    ASSERT_TRUE(mask.CreateBitmap(8, 8, 1, 1, rows));
+    HICON hIcon = AfxCreateIcon(&color, &mask);
+    ASSERT_NE(nullptr, hIcon);
+    EXPECT_NE(0u, GetObjectType(color.m_hObject));
+    color.DeleteObject();
+    mask.DeleteObject();
+    Image image = RenderToImage(8, 8, [hIcon](CDC& dc) {
+        CRect rc(0, 0, 8, 8);
+        dc.FillSolidRect(&rc, RGB(0, 255, 0));
+        DrawIconEx(dc, 0, 0, hIcon, 8, 8, 0, nullptr, DI_NORMAL);
+    });
+    EXPECT_EQ(32, image.Count(RGB(255, 0, 0)));
+    EXPECT_EQ(RGB(255, 0, 0), image.At(3, 7));
+    EXPECT_EQ(RGB(0, 255, 0), image.At(4, 0));
+    ICONINFO info = {};
+    ASSERT_TRUE(GetIconInfo(hIcon, &info));
+    EXPECT_TRUE(info.fIcon);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    DestroyIcon(hIcon);
+    EXPECT_EQ(nullptr, AfxCreateIcon(&color, nullptr));
+    EXPECT_EQ(nullptr, AfxCreateIcon(&color, &mask)); // both gone
+}
+
+TEST(SpinButton, StepsWithinItsRangeAndWritesTheNumberIntoItsBuddy) {
+    InitCommonControls();
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 200, 50, nullptr, nullptr));
+    CWnd edit;
+    ASSERT_TRUE(edit.Create("EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), &parent, 1));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT |
+                                UDS_AUTOBUDDY | UDS_NOTHOUSANDS,
+                            CRect(0, 0, 12, 20), &parent, 2));
+    EXPECT_TRUE(spin.IsKindOf(RUNTIME_CLASS(CSpinButtonCtrl)));
+    EXPECT_EQ(edit.m_hWnd, spin.GetBuddy());
+    int nLower = 0, nUpper = 0;
+    spin.GetRange32(nLower, nUpper);
+    EXPECT_EQ(100, nLower); // the control's own default: 100 at the bottom
+    EXPECT_EQ(0, nUpper);
+
+    spin.SetRange32(-5, 5000);
+    spin.GetRange32(nLower, nUpper);
+    EXPECT_EQ(-5, nLower);
+    EXPECT_EQ(5000, nUpper);
+    spin.SetPos32(1234);
+    EXPECT_EQ(CString("1234"), edit.GetWindowText()); // no thousands separator
+    EXPECT_EQ(1234, spin.SetPos32(9999));             // held at the top
+    EXPECT_EQ(5000, spin.GetPos32());
+    edit.SetWindowText("-3"); // what the user typed counts
+    EXPECT_EQ(-3, spin.GetPos32());
+
+    EXPECT_EQ(edit.m_hWnd, spin.SetBuddy(nullptr));
+    EXPECT_EQ(nullptr, spin.GetBuddy());
+    parent.DestroyWindow();
+}
+
+TEST(ShellCalls, TrayRecordGoesToTheShellInItsFirstFormOf88Bytes) {
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    AFX_NOTIFYICONDATA nid = {};
+    nid.cbSize = sizeof nid;
+    nid.hWnd = wnd.m_hWnd;
+    nid.uID = 7;
+    nid.uFlags = NIF_TIP;
+    lstrcpyA(nid.szTip, "tip");
+    EXPECT_EQ(88u, nid.cbSize);
+    {
+        FakeShell shell;
+        shell.answerNotify = [](DWORD dwMessage, const NOTIFYICONDATAA&) {
+            return dwMessage == NIM_ADD;
+        };
+        EXPECT_TRUE(AfxNotifyIcon(NIM_ADD, &nid));
+        EXPECT_FALSE(AfxNotifyIcon(NIM_DELETE, &nid));
+        ASSERT_EQ(2u, shell.notifyCalls.size());
+        EXPECT_EQ(88u, shell.notifyCalls[0].data.cbSize);
+        EXPECT_EQ(7u, shell.notifyCalls[0].data.uID);
+        EXPECT_STREQ("tip", shell.notifyCalls[0].data.szTip);
+    }
+    // The real shell takes it.
+    EXPECT_TRUE(AfxNotifyIcon(NIM_ADD, &nid));
+    EXPECT_TRUE(AfxNotifyIcon(NIM_DELETE, &nid));
+    wnd.DestroyWindow();
+}
+
 } // namespace
