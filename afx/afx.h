@@ -23,5 +23,6 @@
 #include "afx/image_list.h"
 #include "afx/list_ctrl.h"
 #include "afx/color_dialog.h"
+#include "afx/file_dialog.h"
 #include "afx/tool_tip.h"
 #endif

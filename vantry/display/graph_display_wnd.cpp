@@ -3,6 +3,7 @@
 #include "vantry/pane/vantry_wnd.h"
 #include "vantry/res/resource.h"
 #include "vantry/display/payloads.h"
+#include "vantry/options/history_dialog.h"
 
 #include <initializer_list>
 
@@ -48,6 +49,8 @@ UINT CGraphDisplayWnd::GetContextMenuId() {
 }
 
 void CGraphDisplayWnd::OnDestroying() {
+    if (m_pHistoryDlg)
+        m_pHistoryDlg->DestroyWindow(); // which clears m_pHistoryDlg
     ClearSamples();
     // Owned by the top-level window, the control would outlive this one.
     CToolTipCtrl(m_hToolTip).DestroyWindow();

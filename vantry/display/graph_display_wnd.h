@@ -4,6 +4,9 @@
 #include "vantry/display/display_wnd.h"
 #include "vantry/display/graph_model.h"
 
+class CHistoryDialog;
+class CHistoryRows;
+
 class VANTRY_API CGraphDisplayWnd : public CDisplayWnd, public CGraphModel {
     DECLARE_DYNAMIC(CGraphDisplayWnd)
 
@@ -18,6 +21,17 @@ public:
     void Draw(CDC* pDC) override;
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+    // The history window: opened once, brought forward when open again,
+    // closed with the display.
+    void OpenHistory();
+    // Gives the list a snapshot of the samples as its rows, oldest first.
+    void FillHistoryList(CListCtrl& list, CHistoryRows& rows);
+    CHistoryDialog* m_pHistoryDlg = nullptr;
+
+    // The base block, then the graph's scaling, alarms, mode, X scale and
+    // unit; a load applies both blocks or, when the archive fails, neither.
+    void Serialize(CArchive& ar) override;
 
     HWND m_hToolTip = nullptr;
     HICON m_hIconAbove;

@@ -25,3 +25,10 @@
 #define IDI_VALUE 5019
 #define IDI_DELTA 5020
 #define IDI_SPEED 5021
+
+// The history dialog.
+#define IDD_HISTORY 5018
+#define IDC_HISTORY_LIST 5038
+#define IDC_DUMP_TO_FILE 5040
+// "Can't create file"
+#define IDS_CANT_CREATE_FILE 5071
