@@ -39,11 +39,8 @@ void CGraphDisplayWnd::Serialize(CArchive& ar) {
         return;
     }
     DisplaySettings display;
-    GraphSettings graph;
-    if (!LoadDisplaySettings(ar, display) || !LoadGraphSettings(ar, graph))
-        return;
-    ApplyGraphSettings(*this, graph);
-    ApplyDisplaySettings(display);
+    if (LoadGraphDisplaySettings(ar, *this, display))
+        ApplyDisplaySettings(display);
 }
 
 void CGraphDisplayWnd::FillHistoryList(CListCtrl& list, CHistoryRows& rows) {

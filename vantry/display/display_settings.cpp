@@ -118,3 +118,13 @@ void ApplyGraphSettings(CGraphModel& graph, const GraphSettings& s) {
         graph.m_nXScale = s.nXScale;
     graph.m_strUnit = s.strUnit;
 }
+
+BOOL LoadGraphDisplaySettings(CArchive& ar, CGraphModel& graph, DisplaySettings& display) {
+    DisplaySettings loaded;
+    GraphSettings settings;
+    if (!LoadDisplaySettings(ar, loaded) || !LoadGraphSettings(ar, settings))
+        return FALSE;
+    ApplyGraphSettings(graph, settings);
+    display = loaded;
+    return TRUE;
+}

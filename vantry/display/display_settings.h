@@ -50,3 +50,9 @@ VANTRY_API BOOL LoadGraphSettings(CArchive& ar, GraphSettings& settings);
 // below 1, a range of a mode with either end not finite, an alarm value
 // that is not finite.
 VANTRY_API void ApplyGraphSettings(CGraphModel& graph, const GraphSettings& settings);
+
+// A graph display's load: both blocks into records; when the archive
+// delivered both whole, the graph block is applied and display filled for
+// the window to take up. Otherwise nothing changes and the answer is FALSE.
+VANTRY_API BOOL LoadGraphDisplaySettings(CArchive& ar, CGraphModel& graph,
+                                         DisplaySettings& display);
