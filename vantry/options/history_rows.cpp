@@ -2,6 +2,8 @@
 
 #include "common/number_text.h"
 
+#include <string>
+
 CString HistoryTitle(const char* pszTopName, const char* pszBottomName) {
     CString strTitle = "History for <";
     if (!*pszTopName && !*pszBottomName)
@@ -80,32 +82,26 @@ const char* CHistoryRows::GetCellText(int nRow, int nColumn, int& nLength) {
 
 namespace {
 
-const char kBlanks[] = "                    "; // the widest padding, 20
-
-// printf's "%-*s": the text, then blanks up to nWidth.
-void WritePadded(CStdioFile& file, const char* pch, int nLength, int nWidth) {
-    file.WriteString(pch, (UINT)nLength);
-    if (nLength < nWidth)
-        file.WriteString(kBlanks, (UINT)(nWidth - nLength));
-}
-
 const int kColumnWidths[HISTORY_COLUMNS] = {20, 15, 15, 0};
 const char kGap[] = "    ";
 
-// One line of the dump without its line end; its length.
-template <class CellText> int WriteLine(CStdioFile& file, CellText cellText) {
-    int nLine = 0;
+// One line of the dump with its line end, made whole before it is written:
+// one call per line keeps a million rows cheap. FALSE when the write failed.
+template <class CellText>
+BOOL WriteLine(CStdioFile& file, std::string& strLine, CellText cellText) {
+    strLine.clear();
     for (int nColumn = 0; nColumn < HISTORY_COLUMNS; ++nColumn) {
-        if (nColumn) {
-            file.WriteString(kGap, sizeof kGap - 1);
-            nLine += sizeof kGap - 1;
-        }
+        if (nColumn)
+            strLine.append(kGap, sizeof kGap - 1);
         int nLength = 0;
         const char* pch = cellText(nColumn, nLength);
-        WritePadded(file, pch, nLength, kColumnWidths[nColumn]);
-        nLine += nLength > kColumnWidths[nColumn] ? nLength : kColumnWidths[nColumn];
+        strLine.append(pch, (size_t)nLength);
+        // printf's "%-*s": blanks up to the width, nothing cut off.
+        if (nLength < kColumnWidths[nColumn])
+            strLine.append((size_t)(kColumnWidths[nColumn] - nLength), ' ');
     }
-    return nLine;
+    strLine += '\n';
+    return file.WriteString(strLine.data(), (UINT)strLine.size());
 }
 
 } // namespace
@@ -114,20 +110,18 @@ BOOL WriteHistoryDump(CStdioFile& file, const char* pszTitle,
                       const CString (&headers)[HISTORY_COLUMNS], CHistoryRows& rows) {
     file.WriteString(pszTitle);
     file.WriteString("\n\n");
-    int nHeaderLine = WriteLine(file, [&](int nColumn, int& nLength) {
+    std::string strLine;
+    WriteLine(file, strLine, [&](int nColumn, int& nLength) {
         nLength = headers[nColumn].GetLength();
         return (const char*)headers[nColumn];
     });
-    file.WriteString("\n");
-    const char kHyphens[] = "--------------------------------";
-    for (int nLeft = nHeaderLine; nLeft > 0; nLeft -= sizeof kHyphens - 1)
-        file.WriteString(kHyphens, nLeft < (int)sizeof kHyphens - 1 ? nLeft : sizeof kHyphens - 1);
-    file.WriteString("\n");
+    // As long as the header line without its line end.
+    file.WriteString((std::string(strLine.size() - 1, '-') + '\n').c_str());
     for (int nRow = 0; nRow < rows.GetCount(); ++nRow) {
-        WriteLine(file, [&](int nColumn, int& nLength) {
+        BOOL bWritten = WriteLine(file, strLine, [&](int nColumn, int& nLength) {
             return rows.GetCellText(nRow, nColumn, nLength);
         });
-        if (!file.WriteString("\n"))
+        if (!bWritten)
             return FALSE;
     }
     return file.Flush();
