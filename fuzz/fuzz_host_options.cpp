@@ -24,8 +24,11 @@ bool SameOptions(const HostOptions& a, const HostOptions& b) {
     const bool bSameFile = a.pszScreenshot && b.pszScreenshot
                                ? strcmp(a.pszScreenshot, b.pszScreenshot) == 0
                                : a.pszScreenshot == b.pszScreenshot;
+    const bool bSameSettings = a.pszSettings && b.pszSettings
+                                   ? strcmp(a.pszSettings, b.pszSettings) == 0
+                                   : a.pszSettings == b.pszSettings;
     return a.nSeconds == b.nSeconds && bSameFile && a.bVertical == b.bVertical &&
-           a.nDockEdge == b.nDockEdge;
+           a.nDockEdge == b.nDockEdge && bSameSettings && a.bHistory == b.bHistory;
 }
 
 bool ModelSeconds(const std::string& text, unsigned long& nSeconds) {
@@ -55,17 +58,18 @@ bool ModelEdge(const std::string& text, int& nEdge) {
 // The options the usage allows for these arguments, or false.
 bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
     options = HostOptions();
-    bool bSeen[4] = {};
-    const char* const kNames[4] = {"--seconds", "--screenshot", "--vertical", "--dock"};
+    bool bSeen[6] = {};
+    const char* const kNames[6] = {"--seconds", "--screenshot", "--vertical",
+                                   "--dock",    "--settings",   "--history"};
     for (size_t i = 0; i < args.size(); i++) {
         int nOption = 0;
-        while (nOption < 4 && args[i] != kNames[nOption])
+        while (nOption < 6 && args[i] != kNames[nOption])
             nOption++;
-        if (nOption == 4 || bSeen[nOption])
+        if (nOption == 6 || bSeen[nOption])
             return false;
         bSeen[nOption] = true;
-        if (nOption == 2) {
-            options.bVertical = true;
+        if (nOption == 2 || nOption == 5) {
+            (nOption == 2 ? options.bVertical : options.bHistory) = true;
             continue;
         }
         if (++i == args.size())
@@ -75,10 +79,10 @@ bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
             return false;
         if (nOption == 3 && !ModelEdge(value, options.nDockEdge))
             return false;
-        if (nOption == 1) {
+        if (nOption == 1 || nOption == 4) {
             if (value.empty() || value.compare(0, 2, "--") == 0)
                 return false;
-            options.pszScreenshot = value.c_str();
+            (nOption == 1 ? options.pszScreenshot : options.pszSettings) = value.c_str();
         }
     }
     return true;
@@ -101,6 +105,10 @@ std::vector<std::string> Written(const HostOptions& options) {
         args.insert(args.end(), {"--screenshot", options.pszScreenshot});
     if (options.nSeconds > 0)
         args.insert(args.end(), {"--seconds", std::to_string(options.nSeconds)});
+    if (options.bHistory)
+        args.push_back("--history");
+    if (options.pszSettings)
+        args.insert(args.end(), {"--settings", options.pszSettings});
     return args;
 }
 
@@ -125,6 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     options.pszScreenshot = "stale";
     options.bVertical = true;
     options.nDockEdge = 2;
+    options.pszSettings = "stale";
+    options.bHistory = true;
     const bool bAccepted = Parse(args, options);
     FUZZ_CHECK(bAccepted == bModel);
     if (!bAccepted)

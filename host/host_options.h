@@ -1,5 +1,6 @@
 // The demo host's command line:
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
+//          [--settings FILE] [--history]
 // in any order, each option at most once.
 #pragma once
 
@@ -16,9 +17,14 @@ struct HostOptions {
     // The screen edge the pane docks to (0 left, 1 top, 2 right, 3 bottom);
     // -1 keeps it floating.
     int nDockEdge = -1;
+    // The graphs' settings are loaded from this file at the start, when it
+    // exists, and stored into it at the end; null: none.
+    const char* pszSettings = nullptr;
+    // The first graph's history window opens after ten seconds.
+    bool bHistory = false;
 };
 
-// false for anything but the options above, N from 1 to kMaxSeconds, a
-// FILE that does not look like an option and an EDGE of left, top, right or
+// false for anything but the options above, N from 1 to kMaxSeconds, each
+// FILE one that does not look like an option and an EDGE of left, top, right or
 // bottom.
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options);

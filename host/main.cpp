@@ -2,6 +2,7 @@
 // a monitoring program uses them.
 //
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
+//          [--settings FILE] [--history]
 //
 // Without --seconds it runs until its window or its pane is closed.
 #include "afx/afx.h"
@@ -18,10 +19,13 @@ int main(int argc, char** argv) {
     if (!ParseHostOptions(argc, argv, options)) {
         fprintf(stderr,
                 "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]\n"
+                "              [--settings FILE] [--history]\n"
                 "  --seconds N        end after N seconds (1 to %lu)\n"
                 "  --screenshot FILE  save the screen as a PNG file at the end\n"
                 "  --vertical         show the pane's graphs in a column\n"
-                "  --dock EDGE        dock the pane to the left, top, right or bottom edge\n",
+                "  --dock EDGE        dock the pane to the left, top, right or bottom edge\n"
+                "  --settings FILE    keep the graphs' settings in FILE between runs\n"
+                "  --history          open the first graph's history after ten seconds\n",
                 kMaxSeconds);
         return 2;
     }

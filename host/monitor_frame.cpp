@@ -51,6 +51,8 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
     }
     PlaceBesidePane();
     m_pszScreenshot = options.pszScreenshot;
+    m_pszSettings = options.pszSettings;
+    m_bHistory = options.bHistory;
     SetTimer(kRefreshTimer, kRefreshMilliseconds);
     if (options.nSeconds > 0)
         SetTimer(kEndTimer, (UINT)options.nSeconds * 1000);
@@ -78,6 +80,10 @@ void CMonitorFrame::End() {
         CRect rc;
         pPane->GetWindowRect(&rc);
         printf("pane window: %ld,%ld %ldx%ld\n", rc.left, rc.top, rc.Width(), rc.Height());
+        if (m_pszSettings && !m_pane.StoreSettings(m_pszSettings)) {
+            fprintf(stderr, "cannot store the settings in %s\n", m_pszSettings);
+            m_nExitCode = 1;
+        }
     }
     if (m_pszScreenshot) {
         PaintNow(this);
@@ -103,10 +109,14 @@ void CMonitorFrame::OnTimer(UINT_PTR nIDEvent) {
         End();
     } else if (nIDEvent == kRefreshTimer) {
         m_router.Update();
-        if (m_pane.IsOpen())
-            m_pane.Update();
-        else
+        if (!m_pane.IsOpen()) {
             End();
+            return;
+        }
+        m_pane.Update();
+        // Ten samples in, the history has rows to show.
+        if (m_bHistory && ++m_nRefreshes == 10)
+            m_pane.OpenFirstHistory();
     }
 }
 

@@ -32,5 +32,8 @@ private:
     CRouterMonitor m_router;
     CPaneMonitor m_pane;
     const char* m_pszScreenshot = nullptr;
+    const char* m_pszSettings = nullptr;
+    bool m_bHistory = false;
+    int m_nRefreshes = 0;
     int m_nExitCode = 0;
 };

@@ -26,6 +26,14 @@ public:
     // Posts each interface's received-byte count to its graph.
     void Update();
 
+    // The graphs' settings, one display after the other in the graphs'
+    // order, in an archive file: loading takes what the file holds whole
+    // and leaves the rest as it is; storing fails when the file does.
+    void LoadSettings(const char* pszPath);
+    BOOL StoreSettings(const char* pszPath);
+    // Opens (or brings forward) the first graph's history window.
+    void OpenFirstHistory();
+
 private:
     struct InterfaceGraph {
         DWORD dwIndex;

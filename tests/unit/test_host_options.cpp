@@ -27,6 +27,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         const char* pszScreenshot;
         bool bVertical;
         int nDockEdge;
+        const char* pszSettings = nullptr;
+        bool bHistory = false;
     } cases[] = {
         {{}, 0, nullptr, false, -1},
         {{"--seconds", "5"}, 5, nullptr, false, -1},
@@ -37,6 +39,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         {{"--dock", "top"}, 0, nullptr, false, 1},
         {{"--vertical", "--dock", "right"}, 0, nullptr, true, 2},
         {{"--dock", "bottom"}, 0, nullptr, false, 3},
+        {{"--history", "--settings", "s.bin"}, 0, nullptr, false, -1, "s.bin", true},
+        {{"--settings", "a.png", "--screenshot", "a.png"}, 0, "a.png", false, -1, "a.png"},
     };
     for (const auto& c : cases) {
         HostOptions options;
@@ -45,6 +49,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         EXPECT_STREQ(c.pszScreenshot, options.pszScreenshot) << Joined(c.args);
         EXPECT_EQ(c.bVertical, options.bVertical) << Joined(c.args);
         EXPECT_EQ(c.nDockEdge, options.nDockEdge) << Joined(c.args);
+        EXPECT_STREQ(c.pszSettings, options.pszSettings) << Joined(c.args);
+        EXPECT_EQ(c.bHistory, options.bHistory) << Joined(c.args);
     }
 }
 
@@ -70,6 +76,11 @@ TEST(HostOptions, BadUsageIsRefused) {
         {"--dock", "Left"},
         {"--dock", "0"},
         {"--dock", "left", "--dock", "top"},
+        {"--settings"},
+        {"--settings", "--history"},
+        {"--settings", "a", "--settings", "b"},
+        {"--history", "--history"},
+        {"--history", "5"},
     };
     for (const auto& args : cases) {
         HostOptions options;
