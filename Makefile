@@ -45,7 +45,7 @@ bench: bootstrap win
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVQ_BENCH=ON
 	cmake --build $(BENCH)
 	for b in $(BENCH)/bench/bench_*; do $$b; done
-	status=0; for b in bench_graph_display bench_pane bench_slide; do \
+	status=0; for b in bench_graph_display bench_pane bench_slide bench_history; do \
 	    scripts/wine-run.sh $(WIN)/bin/$$b.exe || status=$$?; done; \
 	scripts/wine-down.sh; exit $$status
 

@@ -23,6 +23,7 @@
 #include "afx/image_list.h"
 #include "afx/list_ctrl.h"
 #include "afx/color_dialog.h"
+#include "afx/file_dialog.h"
 #include "afx/tool_tip.h"
 #include "afx/property_sheet.h"
 #include "afx/slider_ctrl.h"

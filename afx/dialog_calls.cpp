@@ -2,7 +2,7 @@
 
 namespace {
 
-const AFX_DIALOG_CALLS kSystemBoxes = {&MessageBoxA, &ChooseColorA};
+const AFX_DIALOG_CALLS kSystemBoxes = {&MessageBoxA, &ChooseColorA, &GetSaveFileNameA};
 AFX_DIALOG_CALLS g_dialogCalls = kSystemBoxes;
 
 // The executable's file name without folder and extension.

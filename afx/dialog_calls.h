@@ -1,5 +1,5 @@
 // The system's modal boxes that the class library opens (message box, colour
-// dialog) go through this table, so that a test host can answer them without
+// dialog, save-file dialog) go through this table, so that a test host can answer them without
 // a user. By default they are the system's.
 #pragma once
 
@@ -11,6 +11,7 @@
 struct AFX_DIALOG_CALLS {
     int(WINAPI* pfnMessageBox)(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
     BOOL(WINAPI* pfnChooseColor)(LPCHOOSECOLORA lpcc);
+    BOOL(WINAPI* pfnGetSaveFileName)(LPOPENFILENAMEA lpofn);
 };
 
 AFX_API AFX_DIALOG_CALLS& AfxDialogCalls();

@@ -3,9 +3,26 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef _WIN32
+#include <share.h>
+#endif
+
 namespace {
 
 enum { opNone, opRead, opWrite };
+
+// Bytes a CStdioFile collects before it writes them.
+const UINT kTextBufferSize = 64 * 1024;
+
+FILE* OpenStream(const char* pszPath, const char* pszMode, UINT nOpenFlags) {
+#ifdef _WIN32
+    if (nOpenFlags & CFile::shareExclusive)
+        return _fsopen(pszPath, pszMode, _SH_DENYRW);
+#else
+    (void)nOpenFlags;
+#endif
+    return fopen(pszPath, pszMode);
+}
 
 } // namespace
 
@@ -33,7 +50,7 @@ BOOL CFile::Open(const char* pszPath, UINT nOpenFlags) {
         pszMode = "rb";
     else
         return FALSE;
-    m_pStream = fopen(pszPath, pszMode);
+    m_pStream = OpenStream(pszPath, pszMode, nOpenFlags);
     if (!m_pStream)
         return FALSE;
     m_nOpenFlags = nOpenFlags;
@@ -99,6 +116,78 @@ UINT CFile::GetLength() const {
     long nEnd = ftell(m_pStream);
     fseek(m_pStream, nPos, SEEK_SET);
     return nEnd < 0 ? 0 : (UINT)nEnd;
+}
+
+BOOL CFile::Remove(const char* pszPath) {
+    return pszPath && remove(pszPath) == 0;
+}
+
+CStdioFile::CStdioFile() : m_pBuffer(nullptr), m_nBuffered(0), m_bFailed(FALSE) {}
+
+CStdioFile::~CStdioFile() {
+    CStdioFile::Close();
+    free(m_pBuffer);
+}
+
+BOOL CStdioFile::Open(const char* pszPath, UINT nOpenFlags) {
+    Close();
+    m_bFailed = FALSE;
+    if (!m_pBuffer)
+        m_pBuffer = static_cast<char*>(malloc(kTextBufferSize));
+    return m_pBuffer && CFile::Open(pszPath, nOpenFlags);
+}
+
+void CStdioFile::Close() {
+    WriteBuffer();
+    CFile::Close();
+}
+
+BOOL CStdioFile::WriteString(const char* psz) {
+    return WriteString(psz, psz ? (UINT)strlen(psz) : 0);
+}
+
+BOOL CStdioFile::WriteString(const char* pch, UINT nLength) {
+    const char* pEnd = pch + nLength;
+    while (pch < pEnd && !m_bFailed) {
+        const char* pLineEnd = static_cast<const char*>(memchr(pch, '\n', (size_t)(pEnd - pch)));
+        if (!pLineEnd)
+            return Buffer(pch, (UINT)(pEnd - pch));
+        Buffer(pch, (UINT)(pLineEnd - pch));
+        Buffer("\r\n", 2);
+        pch = pLineEnd + 1;
+    }
+    return !m_bFailed;
+}
+
+BOOL CStdioFile::Write(const void* pBuf, UINT nCount) {
+    return nCount == 0 || (pBuf && Buffer(static_cast<const char*>(pBuf), nCount));
+}
+
+BOOL CStdioFile::Flush() {
+    return WriteBuffer() && CFile::Flush();
+}
+
+BOOL CStdioFile::Buffer(const char* pch, UINT nCount) {
+    if (!IsOpen())
+        m_bFailed = TRUE;
+    while (nCount && !m_bFailed) {
+        if (m_nBuffered == kTextBufferSize)
+            WriteBuffer();
+        UINT nRoom = kTextBufferSize - m_nBuffered;
+        UINT nTake = nCount < nRoom ? nCount : nRoom;
+        memcpy(m_pBuffer + m_nBuffered, pch, nTake);
+        m_nBuffered += nTake;
+        pch += nTake;
+        nCount -= nTake;
+    }
+    return !m_bFailed;
+}
+
+BOOL CStdioFile::WriteBuffer() {
+    if (m_nBuffered && !m_bFailed && !CFile::Write(m_pBuffer, m_nBuffered))
+        m_bFailed = TRUE;
+    m_nBuffered = 0;
+    return !m_bFailed;
 }
 
 CMemFile::CMemFile() : m_pBuffer(nullptr), m_nSize(0), m_nCapacity(0), m_nPosition(0) {}

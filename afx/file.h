@@ -13,6 +13,9 @@ public:
         modeRead = 0x0001,
         modeWrite = 0x0002,
         modeCreate = 0x0004, // create, or truncate an existing file
+        // Nobody else may open the file meanwhile (Windows; elsewhere
+        // ignored).
+        shareExclusive = 0x0010,
     };
 
     CFile();
@@ -34,12 +37,43 @@ public:
     virtual void SeekToBegin();
     virtual UINT GetLength() const;
 
+    // Deletes the file at the path; FALSE when that fails.
+    static BOOL Remove(const char* pszPath);
+
 private:
     BOOL PrepareFor(BOOL bWrite);
 
     FILE* m_pStream;
     UINT m_nOpenFlags;
     int m_nLastOp; // stdio needs a seek between a read and a write
+};
+
+// A text file as Windows stores one, alike on every platform: WriteString
+// stores each '\n' as CR LF. Writes collect in a buffer of its own, so many
+// short lines cost few calls to the system. A failed write stays failed
+// until the next Open: later writes do nothing and Flush answers FALSE.
+class AFX_API CStdioFile : public CFile {
+public:
+    CStdioFile();
+    ~CStdioFile() override; // writes what is buffered, then closes
+    BOOL Open(const char* pszPath, UINT nOpenFlags) override;
+    void Close() override;
+
+    BOOL WriteString(const char* psz);
+    BOOL WriteString(const char* pch, UINT nLength);
+    // Raw bytes, in order with the strings.
+    BOOL Write(const void* pBuf, UINT nCount) override;
+    // Writes the buffer and flushes the file; FALSE when anything written
+    // since Open failed.
+    BOOL Flush() override;
+
+private:
+    BOOL Buffer(const char* pch, UINT nCount);
+    BOOL WriteBuffer();
+
+    char* m_pBuffer;
+    UINT m_nBuffered;
+    BOOL m_bFailed;
 };
 
 // A growable buffer in memory, positioned like a file. Always open.

@@ -72,3 +72,53 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
     ::SendMessageA(m_hWnd, LVM_GETITEMTEXTA, (WPARAM)nItem, (LPARAM)&item);
     return CString(szText);
 }
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText) {
+    LVITEMA item = {};
+    item.iSubItem = nSubItem;
+    item.pszText = const_cast<LPSTR>(lpszText);
+    return (BOOL)::SendMessageA(m_hWnd, LVM_SETITEMTEXTA, (WPARAM)nItem, (LPARAM)&item);
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
+    return (DWORD)::SendMessageA(m_hWnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, (LPARAM)dwNewStyle);
+}
+
+DWORD CListCtrl::GetExtendedStyle() const {
+    return (DWORD)::SendMessageA(m_hWnd, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+}
+
+int CListCtrl::InsertColumn(int nCol, LPCSTR lpszHeading, int nFormat, int nWidth, int nSubItem) {
+    LVCOLUMNA column = {};
+    column.mask = LVCF_FMT | LVCF_TEXT;
+    column.fmt = nFormat;
+    column.pszText = const_cast<LPSTR>(lpszHeading);
+    if (nWidth >= 0) {
+        column.mask |= LVCF_WIDTH;
+        column.cx = nWidth;
+    }
+    if (nSubItem >= 0) {
+        column.mask |= LVCF_SUBITEM;
+        column.iSubItem = nSubItem;
+    }
+    return (int)::SendMessageA(m_hWnd, LVM_INSERTCOLUMNA, (WPARAM)nCol, (LPARAM)&column);
+}
+
+int CListCtrl::GetColumnWidth(int nCol) const {
+    return (int)::SendMessageA(m_hWnd, LVM_GETCOLUMNWIDTH, (WPARAM)nCol, 0);
+}
+
+CString CListCtrl::GetColumnText(int nCol) const {
+    char szText[kMaxItemText] = "";
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT;
+    column.pszText = szText;
+    column.cchTextMax = kMaxItemText;
+    if (!::SendMessageA(m_hWnd, LVM_GETCOLUMNA, (WPARAM)nCol, (LPARAM)&column))
+        return CString();
+    return CString(szText);
+}
+
+BOOL CListCtrl::SetItemCountEx(int nItems, DWORD dwFlags) {
+    return (BOOL)::SendMessageA(m_hWnd, LVM_SETITEMCOUNT, (WPARAM)nItems, (LPARAM)dwFlags);
+}

@@ -29,4 +29,18 @@ public:
     DWORD_PTR GetItemData(int nItem) const;
     int GetItemImage(int nItem) const;
     CString GetItemText(int nItem, int nSubItem) const;
+    BOOL SetItemText(int nItem, int nSubItem, LPCSTR lpszText);
+
+    // LVS_EX_ flags of the report view.
+    DWORD SetExtendedStyle(DWORD dwNewStyle);
+    DWORD GetExtendedStyle() const;
+    // The new column's index, or -1; nFormat is an LVCFMT_ alignment.
+    int InsertColumn(int nCol, LPCSTR lpszHeading, int nFormat = LVCFMT_LEFT, int nWidth = -1,
+                     int nSubItem = -1);
+    int GetColumnWidth(int nCol) const;
+    // The header text of a column, empty when there is no such column.
+    CString GetColumnText(int nCol) const;
+    // A list of LVS_OWNERDATA: the number of items it asks its parent
+    // about; dwFlags are LVSICF_ flags.
+    BOOL SetItemCountEx(int nItems, DWORD dwFlags = 0);
 };

@@ -1,9 +1,33 @@
 #include "common/number_text.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 void FormatNumber(double value, int nDecimals, CString& strOut) {
     strOut.Format("%.*f", nDecimals < 0 ? 0 : nDecimals, value);
+}
+
+int FormatWholeNumber(double value, int nDecimals, char (&szOut)[24]) {
+    const double kExact = 9007199254740992.0; // 2^53
+    if (nDecimals > 0 || !(value > -kExact && value < kExact) || value != (double)(int64_t)value ||
+        (value == 0.0 && std::signbit(value)))
+        return -1;
+    int64_t n = (int64_t)value;
+    uint64_t u = n < 0 ? (uint64_t)0 - (uint64_t)n : (uint64_t)n;
+    char szDigits[20];
+    int nDigits = 0;
+    do {
+        szDigits[nDigits++] = (char)('0' + u % 10);
+        u /= 10;
+    } while (u);
+    int nLength = 0;
+    if (n < 0)
+        szOut[nLength++] = '-';
+    while (nDigits)
+        szOut[nLength++] = szDigits[--nDigits];
+    szOut[nLength] = '\0';
+    return nLength;
 }
 
 namespace {

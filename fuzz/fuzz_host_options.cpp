@@ -30,7 +30,8 @@ bool SameOptions(const HostOptions& a, const HostOptions& b) {
     return a.nSeconds == b.nSeconds && SameText(a.pszScreenshot, b.pszScreenshot) &&
            a.bVertical == b.bVertical && a.nDockEdge == b.nDockEdge &&
            a.nOptionsSheets == b.nOptionsSheets && a.bTray == b.bTray &&
-           SameText(a.pszPictures, b.pszPictures);
+           SameText(a.pszPictures, b.pszPictures) && SameText(a.pszSettings, b.pszSettings) &&
+           a.bHistory == b.bHistory;
 }
 
 bool ModelSeconds(const std::string& text, unsigned long& nSeconds) {
@@ -68,10 +69,11 @@ bool ModelSheets(const std::string& text, int& nSheets) {
 // The options the usage allows for these arguments, or false.
 bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
     options = HostOptions();
-    const int kOptions = 7;
+    const int kOptions = 9;
     bool bSeen[kOptions] = {};
-    const char* const kNames[kOptions] = {"--seconds", "--screenshot", "--vertical", "--dock",
-                                          "--tray",    "--pictures",   "--options"};
+    const char* const kNames[kOptions] = {"--seconds", "--screenshot", "--vertical",
+                                          "--dock",    "--tray",       "--pictures",
+                                          "--options", "--settings",   "--history"};
     for (size_t i = 0; i < args.size(); i++) {
         int nOption = 0;
         while (nOption < kOptions && args[i] != kNames[nOption])
@@ -79,8 +81,10 @@ bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
         if (nOption == kOptions || bSeen[nOption])
             return false;
         bSeen[nOption] = true;
-        if (nOption == 2 || nOption == 4) {
-            (nOption == 2 ? options.bVertical : options.bTray) = true;
+        if (nOption == 2 || nOption == 4 || nOption == 8) {
+            (nOption == 2   ? options.bVertical
+             : nOption == 4 ? options.bTray
+                            : options.bHistory) = true;
             continue;
         }
         if (++i == args.size())
@@ -92,10 +96,12 @@ bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
             return false;
         if (nOption == 6 && !ModelSheets(value, options.nOptionsSheets))
             return false;
-        if (nOption == 1 || nOption == 5) {
+        if (nOption == 1 || nOption == 5 || nOption == 7) {
             if (value.empty() || value.compare(0, 2, "--") == 0)
                 return false;
-            (nOption == 1 ? options.pszScreenshot : options.pszPictures) = value.c_str();
+            (nOption == 1   ? options.pszScreenshot
+             : nOption == 5 ? options.pszPictures
+                            : options.pszSettings) = value.c_str();
         }
     }
     return true;
@@ -124,6 +130,10 @@ std::vector<std::string> Written(const HostOptions& options) {
         args.insert(args.end(), {"--pictures", options.pszPictures});
     if (options.nOptionsSheets)
         args.insert(args.end(), {"--options", kSheetNames[options.nOptionsSheets]});
+    if (options.bHistory)
+        args.push_back("--history");
+    if (options.pszSettings)
+        args.insert(args.end(), {"--settings", options.pszSettings});
     return args;
 }
 
@@ -149,6 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     options.bVertical = true;
     options.nDockEdge = 2;
     options.nOptionsSheets = kPaneSheet;
+    options.pszSettings = "stale";
+    options.bHistory = true;
     const bool bAccepted = Parse(args, options);
     FUZZ_CHECK(bAccepted == bModel);
     if (!bAccepted)

@@ -61,6 +61,12 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options) {
         const char* pszValue = i + 1 < argc ? argv[i + 1] : nullptr;
         if (strcmp(pszOption, "--vertical") == 0 && !options.bVertical) {
             options.bVertical = true;
+        } else if (strcmp(pszOption, "--history") == 0 && !options.bHistory) {
+            options.bHistory = true;
+        } else if (strcmp(pszOption, "--settings") == 0 && !options.pszSettings && pszValue) {
+            if (!ParseFileName(pszValue, options.pszSettings))
+                return false;
+            i++;
         } else if (strcmp(pszOption, "--seconds") == 0 && !bSecondsSeen && pszValue) {
             if (!ParseSeconds(pszValue, options.nSeconds))
                 return false;

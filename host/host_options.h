@@ -1,6 +1,7 @@
 // The demo host's command line:
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
-//          [--options SHEETS] [--tray] [--pictures DIR]
+//          [--options SHEETS] [--tray] [--pictures DIR] [--settings FILE]
+//          [--history]
 // in any order, each option at most once.
 #pragma once
 
@@ -26,6 +27,11 @@ struct HostOptions {
     // Pictures of the router display's preferences and tray icons go into
     // this folder at the first refresh; null: none.
     const char* pszPictures = nullptr;
+    // The graphs' settings are loaded from this file at the start, when it
+    // exists, and stored into it at the end; null: none.
+    const char* pszSettings = nullptr;
+    // The first graph's history window opens after ten seconds.
+    bool bHistory = false;
 };
 
 const int kPaneSheet = 1;

@@ -2,7 +2,8 @@
 // a monitoring program uses them.
 //
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
-//          [--options SHEETS] [--tray] [--pictures DIR]
+//          [--options SHEETS] [--tray] [--pictures DIR] [--settings FILE]
+//          [--history]
 //
 // Without --seconds it runs until its window or its pane is closed.
 #include "afx/afx.h"
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     if (!ParseHostOptions(argc, argv, options)) {
         fprintf(stderr,
                 "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]\n"
-                "              [--options SHEETS] [--tray] [--pictures DIR]\n"
+                "              [--options SHEETS] [--tray] [--pictures DIR] [--settings FILE]\n"
+                "              [--history]\n"
                 "  --seconds N        end after N seconds (1 to %lu)\n"
                 "  --screenshot FILE  save the screen as a PNG file at the end\n"
                 "  --vertical         show the pane's graphs in a column\n"
@@ -28,7 +30,9 @@ int main(int argc, char** argv) {
                 "                     display or of both: pane, display or both\n"
                 "  --tray             hide the router display to the tray for two seconds\n"
                 "  --pictures DIR     save pictures of the router display's preferences\n"
-                "                     and tray icons in DIR\n",
+                "                     and tray icons in DIR\n"
+                "  --settings FILE    keep the graphs' settings in FILE between runs\n"
+                "  --history          open the first graph's history after ten seconds\n",
                 kMaxSeconds);
         return 2;
     }

@@ -58,6 +58,8 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
         m_nHideTick = 1;
         m_nRestoreTick = 3;
     }
+    m_pszSettings = options.pszSettings;
+    m_bHistory = options.bHistory;
     SetTimer(kRefreshTimer, kRefreshMilliseconds);
     if (options.nSeconds > 0)
         SetTimer(kEndTimer, (UINT)options.nSeconds * 1000);
@@ -94,6 +96,10 @@ void CMonitorFrame::End() {
         pPane->GetWindowRect(&rc);
         printf("pane window: %ld,%ld %ldx%ld\n", rc.left, rc.top, rc.Width(), rc.Height());
         m_pane.PrintOptionsSheets();
+        if (m_pszSettings && !m_pane.StoreSettings(m_pszSettings)) {
+            fprintf(stderr, "cannot store the settings in %s\n", m_pszSettings);
+            m_nExitCode = 1;
+        }
     }
     if (m_pszScreenshot) {
         PaintNow(this);
@@ -131,10 +137,14 @@ void CMonitorFrame::OnRefresh() {
         m_router.HideToTray();
     else if (m_nTicks == m_nRestoreTick)
         m_router.RestoreFromTray();
-    if (m_pane.IsOpen())
-        m_pane.Update();
-    else
+    if (!m_pane.IsOpen()) {
         End();
+        return;
+    }
+    m_pane.Update();
+    // Ten samples in, the history has rows to show.
+    if (m_bHistory && m_nTicks == 10)
+        m_pane.OpenFirstHistory();
 }
 
 void CMonitorFrame::OnClose() {

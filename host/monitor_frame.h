@@ -41,5 +41,7 @@ private:
     int m_nRestoreTick = 0;
     const char* m_pszPictures = nullptr;
     int m_nTicks = 0;
+    const char* m_pszSettings = nullptr;
+    bool m_bHistory = false;
     int m_nExitCode = 0;
 };

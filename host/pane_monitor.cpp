@@ -75,6 +75,10 @@ BOOL CPaneMonitor::Create(const HostOptions& options) {
         if (graph.pDisplay)
             strShown += " " + graph.strName;
     }
+    // The names and units posted above come after what a file holds: the
+    // interfaces of this run name their graphs.
+    if (options.pszSettings)
+        LoadSettings(options.pszSettings);
     if (strShown.IsEmpty()) {
         // An empty pane shows nothing and cannot be closed. It has not seen
         // its back-reference yet, so the variable is ours to clear.
@@ -108,6 +112,48 @@ void CPaneMonitor::AddGraph(InterfaceGraph& graph) {
     PostText(pDisplay, PWM_SET_TOP_NAME, graph.strName);
     PostText(pDisplay, PWM_SET_BOTTOM_NAME, "in");
     PostText(pDisplay, PWM_SET_UNIT, "bytes");
+}
+
+void CPaneMonitor::LoadSettings(const char* pszPath) {
+    CFile file;
+    if (!file.Open(pszPath, CFile::modeRead))
+        return;
+    CArchive ar(&file, CArchive::load);
+    int nDisplays = 0;
+    ar >> nDisplays;
+    for (InterfaceGraph& graph : m_graphs) {
+        if (nDisplays <= 0 || ar.IsFailed())
+            break;
+        if (graph.pDisplay) {
+            graph.pDisplay->Serialize(ar);
+            --nDisplays;
+        }
+    }
+}
+
+BOOL CPaneMonitor::StoreSettings(const char* pszPath) {
+    CFile file;
+    if (!file.Open(pszPath, CFile::modeCreate | CFile::modeWrite))
+        return FALSE;
+    CArchive ar(&file, CArchive::store);
+    int nDisplays = 0;
+    for (const InterfaceGraph& graph : m_graphs)
+        nDisplays += graph.pDisplay != nullptr;
+    ar << nDisplays;
+    for (InterfaceGraph& graph : m_graphs)
+        if (graph.pDisplay)
+            graph.pDisplay->Serialize(ar);
+    ar.Close();
+    return !ar.IsFailed();
+}
+
+void CPaneMonitor::OpenFirstHistory() {
+    for (InterfaceGraph& graph : m_graphs) {
+        if (graph.pDisplay && graph.pDisplay->IsKindOf(RUNTIME_CLASS(CGraphDisplayWnd))) {
+            static_cast<CGraphDisplayWnd*>(graph.pDisplay)->OpenHistory();
+            return;
+        }
+    }
 }
 
 void CPaneMonitor::Update() {

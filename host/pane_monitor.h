@@ -34,6 +34,14 @@ public:
     // Prints the caption and screen rectangle of each open options sheet.
     void PrintOptionsSheets() const;
 
+    // The graphs' settings, one display after the other in the graphs'
+    // order, in an archive file: loading takes what the file holds whole
+    // and leaves the rest as it is; storing fails when the file does.
+    void LoadSettings(const char* pszPath);
+    BOOL StoreSettings(const char* pszPath);
+    // Opens (or brings forward) the first graph's history window.
+    void OpenFirstHistory();
+
 private:
     struct InterfaceGraph {
         DWORD dwIndex;

@@ -371,4 +371,58 @@ TEST(File, MemFileWritesAtThePosition) {
     EXPECT_FALSE(f.Open("anything", CFile::modeRead));
 }
 
+// Every '\n' becomes CR LF, also where the pair straddles the file's own
+// buffer, and raw bytes stay in order with the strings; the bytes are on
+// disk after Flush, and a file written before is replaced whole.
+TEST(File, TextFileWritesCrLfLineEnds) {
+    std::string path = TempPath("text_file");
+    const std::string strLong(64 * 1024 - 1, 'a');
+    struct Case {
+        std::vector<std::string> writes; // "#" prefix: raw bytes
+        std::string expected;
+    } cases[] = {
+        {{"one\ntwo\n\n", "three"}, "one\r\ntwo\r\n\r\nthree"},
+        {{"\n", "#\n", "\r\n"}, "\r\n\n\r\r\n"},
+        {{strLong + "\nb", "\n"}, strLong + "\r\nb\r\n"},
+        {{"", "x"}, "x"},
+    };
+    for (const Case& c : cases) {
+        CStdioFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::shareExclusive));
+        for (const std::string& s : c.writes)
+            EXPECT_TRUE(s[0] == '#' ? file.Write(s.data() + 1, (UINT)s.size() - 1)
+                                    : file.WriteString(s.c_str()));
+        EXPECT_TRUE(file.Flush());
+        EXPECT_EQ(file.GetLength(), c.expected.size());
+        file.Close();
+        std::string strRead(c.expected.size() + 1, '\0');
+        FILE* f = fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        strRead.resize(fread(&strRead[0], 1, strRead.size(), f));
+        fclose(f);
+        EXPECT_EQ(strRead, c.expected);
+    }
+    EXPECT_TRUE(CFile::Remove(path.c_str()));
+    EXPECT_FALSE(CFile::Remove(path.c_str()));
+}
+
+// Writing to a text file that is not open fails and stays failed until the
+// next Open.
+TEST(File, TextFileFailureStaysUntilOpen) {
+    std::string path = TempPath("text_failure");
+    CStdioFile file;
+    EXPECT_FALSE(file.WriteString("lost\n"));
+    EXPECT_FALSE(file.Flush());
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate));
+    EXPECT_TRUE(file.WriteString("kept\n"));
+    EXPECT_TRUE(file.Flush());
+    file.Close();
+    EXPECT_FALSE(file.WriteString("late"));
+    CFile check;
+    ASSERT_TRUE(check.Open(path.c_str(), CFile::modeRead));
+    EXPECT_EQ(check.GetLength(), 6u);
+    check.Close();
+    remove(path.c_str());
+}
+
 } // namespace

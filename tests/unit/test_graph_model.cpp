@@ -374,7 +374,7 @@ TEST(GraphState, AlarmMarksShownOnlyStrictlyInsideTheRange) {
     }
 }
 
-TEST(GraphState, TextsOfStatisticsAndHistoryRows) {
+TEST(GraphState, StatisticsOfASegment) {
     TestGraph graph;
     FeedBatch(graph, {Entry{10, 100}, Entry{23, 104}});
     SegmentStats stats = GetSegmentStats(graph.GetSample(0), graph.GetSample(1));
@@ -386,12 +386,6 @@ TEST(GraphState, TextsOfStatisticsAndHistoryRows) {
     EXPECT_EQ(stats.dSpeed, 3.25);
 
     EXPECT_STREQ(graph.NumberText(12.7), "13");
-    CString row[4];
-    graph.GetHistoryRow(1, row);
-    EXPECT_STREQ(row[0], TimeText(104));
-    EXPECT_STREQ(row[1], "23");
-    EXPECT_STREQ(row[2], "13");
-    EXPECT_STREQ(row[3], "3");
 }
 
 TEST(GraphGeometry, LayoutOfTheClientArea) {

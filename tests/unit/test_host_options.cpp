@@ -30,6 +30,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         int nOptionsSheets = 0;
         bool bTray = false;
         const char* pszPictures = nullptr;
+        const char* pszSettings = nullptr;
+        bool bHistory = false;
     } cases[] = {
         {{}, 0, nullptr, false, -1},
         {{"--seconds", "5"}, 5, nullptr, false, -1},
@@ -52,6 +54,25 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
          0,
          true,
          "docs"},
+        {{"--history", "--settings", "s.bin"},
+         0,
+         nullptr,
+         false,
+         -1,
+         0,
+         false,
+         nullptr,
+         "s.bin",
+         true},
+        {{"--settings", "a.png", "--screenshot", "a.png"},
+         0,
+         "a.png",
+         false,
+         -1,
+         0,
+         false,
+         nullptr,
+         "a.png"},
     };
     for (const auto& c : cases) {
         HostOptions options;
@@ -63,6 +84,8 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         EXPECT_EQ(c.nOptionsSheets, options.nOptionsSheets) << Joined(c.args);
         EXPECT_EQ(c.bTray, options.bTray) << Joined(c.args);
         EXPECT_STREQ(c.pszPictures, options.pszPictures) << Joined(c.args);
+        EXPECT_STREQ(c.pszSettings, options.pszSettings) << Joined(c.args);
+        EXPECT_EQ(c.bHistory, options.bHistory) << Joined(c.args);
     }
 }
 
@@ -97,6 +120,11 @@ TEST(HostOptions, BadUsageIsRefused) {
         {"--pictures"},
         {"--pictures", "--tray"},
         {"--pictures", "a", "--pictures", "b"},
+        {"--settings"},
+        {"--settings", "--history"},
+        {"--settings", "a", "--settings", "b"},
+        {"--history", "--history"},
+        {"--history", "5"},
     };
     for (const auto& args : cases) {
         HostOptions options;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,47 @@ TEST(NumberText, FormatsWithTheGivenDecimals) {
         CString s("old");
         FormatNumber(c.value, c.nDecimals, s);
         EXPECT_EQ(s, c.expected) << c.value << " with " << c.nDecimals;
+    }
+}
+
+// Whole numbers take the heap-free path and read as FormatNumber writes
+// them; everything else is left to FormatNumber.
+TEST(NumberText, WholeNumbersWithoutTheHeap) {
+    const double kTwo53 = 9007199254740992.0;
+    struct Case {
+        double value;
+        int nDecimals;
+        const char* expected; // null: not a number for this path
+    } cases[] = {
+        {0.0, 0, "0"},
+        {120.0, 0, "120"},
+        {-15.0, 0, "-15"},
+        {4294967295.0, 0, "4294967295"},
+        {kTwo53 - 1, 0, "9007199254740991"},
+        {-(kTwo53 - 1), 0, "-9007199254740991"},
+        {kTwo53, 0, nullptr},
+        {-kTwo53, 0, nullptr},
+        {-0.0, 0, nullptr},
+        {0.5, 0, nullptr},
+        {-2.5, 0, nullptr},
+        {1e300, 0, nullptr},
+        {std::numeric_limits<double>::infinity(), 0, nullptr},
+        {std::numeric_limits<double>::quiet_NaN(), 0, nullptr},
+        {7.0, 1, nullptr},
+        {7.0, -2, "7"},
+    };
+    for (const Case& c : cases) {
+        char sz[24];
+        int nLength = FormatWholeNumber(c.value, c.nDecimals, sz);
+        if (!c.expected) {
+            EXPECT_EQ(nLength, -1) << c.value;
+            continue;
+        }
+        CString strLibrary;
+        FormatNumber(c.value, c.nDecimals, strLibrary);
+        EXPECT_STREQ(sz, c.expected) << c.value;
+        EXPECT_EQ(strLibrary, c.expected) << c.value;
+        EXPECT_EQ(nLength, strLibrary.GetLength()) << c.value;
     }
 }
 

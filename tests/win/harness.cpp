@@ -192,12 +192,26 @@ BOOL WINAPI FakeChooseColor(LPCHOOSECOLORA lpcc) {
     return g_pFakeDialogBoxes->answerChooseColor(*lpcc);
 }
 
+BOOL WINAPI FakeGetSaveFileName(LPOPENFILENAMEA lpofn) {
+    FakeDialogBoxes::SaveFileCall call = {*lpofn, std::string(), lpofn->lpstrDefExt,
+                                          lpofn->lpstrFile};
+    if (const char* p = lpofn->lpstrFilter) {
+        const char* pEnd = p;
+        while (*pEnd || pEnd[1])
+            ++pEnd;
+        call.strFilter.assign(p, pEnd + 2 - p);
+    }
+    g_pFakeDialogBoxes->saveFileCalls.push_back(call);
+    return g_pFakeDialogBoxes->answerSaveFileName(*lpofn);
+}
+
 } // namespace
 
 FakeDialogBoxes::FakeDialogBoxes() {
     g_pFakeDialogBoxes = this;
     AfxDialogCalls().pfnMessageBox = &FakeMessageBox;
     AfxDialogCalls().pfnChooseColor = &FakeChooseColor;
+    AfxDialogCalls().pfnGetSaveFileName = &FakeGetSaveFileName;
 }
 
 FakeDialogBoxes::~FakeDialogBoxes() {

@@ -6,6 +6,7 @@
 #include "tests/support/test_support.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // A library of the build, loaded for the life of the object.
@@ -120,4 +121,15 @@ public:
     };
     // May set the record's rgbResult; TRUE plays OK, FALSE Cancel.
     std::function<BOOL(CHOOSECOLORA&)> answerChooseColor = [](CHOOSECOLORA&) { return FALSE; };
+    // The save-file requests, with the filter and default extension copied
+    // out of the caller's record; the answer may write the chosen path into
+    // lpstrFile and returns TRUE for OK, FALSE for Cancel.
+    struct SaveFileCall {
+        OPENFILENAMEA ofn;
+        std::string strFilter; // NULs included, up to the closing pair
+        CString strDefExt;
+        CString strInitialFile;
+    };
+    std::vector<SaveFileCall> saveFileCalls;
+    std::function<BOOL(OPENFILENAMEA&)> answerSaveFileName = [](OPENFILENAMEA&) { return FALSE; };
 };

@@ -9,6 +9,7 @@
 #include "vantry/display/display_colors.h"
 
 class CVantryWnd;
+struct DisplaySettings;
 
 class VANTRY_API CDisplayWnd : public CWnd {
     DECLARE_DYNAMIC(CDisplayWnd)
@@ -42,6 +43,11 @@ public:
 
     void PostNcDestroy() override;
 
+    // The display's colours and names to or from a host's archive. A load
+    // that the archive cannot deliver whole changes nothing; the archive
+    // tells the failure.
+    void Serialize(CArchive& ar) override;
+
     COLORREF m_crHighlightBk = kDefaultDisplayColors.crHighlightBk;
     COLORREF m_crHighlight = kDefaultDisplayColors.crHighlight;
     COLORREF m_crGraph = kDefaultDisplayColors.crGraph;
@@ -62,6 +68,10 @@ public:
     SIZE m_sizeDisplay = {200, 100};
 
 protected:
+    DisplaySettings GetDisplaySettings() const;
+    // Takes up loaded colours and names, and repaints.
+    void ApplyDisplaySettings(const DisplaySettings& settings);
+
     // The parent when it is a pane, else null.
     CVantryWnd* GetPane() const;
 

@@ -4,6 +4,7 @@
 #include "vantry/pane/vantry_wnd.h"
 #include "vantry/res/resource.h"
 #include "vantry/display/payloads.h"
+#include "vantry/options/history_dialog.h"
 
 #include <initializer_list>
 
@@ -52,6 +53,8 @@ void CGraphDisplayWnd::OnDestroying() {
     // The sheet clears the pointer as it goes, before this object does.
     if (m_pOptionsSheet)
         m_pOptionsSheet->DestroyWindow();
+    if (m_pHistoryDlg)
+        m_pHistoryDlg->DestroyWindow(); // which clears m_pHistoryDlg
     ClearSamples();
     // Owned by the top-level window, the control would outlive this one.
     CToolTipCtrl(m_hToolTip).DestroyWindow();

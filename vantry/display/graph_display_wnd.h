@@ -5,6 +5,8 @@
 #include "vantry/display/graph_model.h"
 
 class COptionsSheet;
+class CHistoryDialog;
+class CHistoryRows;
 
 class VANTRY_API CGraphDisplayWnd : public CDisplayWnd, public CGraphModel {
     DECLARE_DYNAMIC(CGraphDisplayWnd)
@@ -26,6 +28,17 @@ public:
 
     // The open options sheet, cleared by the sheet when it closes.
     COptionsSheet* m_pOptionsSheet = nullptr;
+
+    // The history window: opened once, brought forward when open again,
+    // closed with the display.
+    void OpenHistory();
+    // Gives the list a snapshot of the samples as its rows, oldest first.
+    void FillHistoryList(CListCtrl& list, CHistoryRows& rows);
+    CHistoryDialog* m_pHistoryDlg = nullptr;
+
+    // The base block, then the graph's scaling, alarms, mode, X scale and
+    // unit; a load applies both blocks or, when the archive fails, neither.
+    void Serialize(CArchive& ar) override;
 
     HWND m_hToolTip = nullptr;
     HICON m_hIconAbove;

@@ -1,7 +1,6 @@
 #include "vantry/display/graph_model.h"
 
 #include "common/number_text.h"
-#include "common/time_text.h"
 
 #include <cfloat>
 #include <cmath>
@@ -258,14 +257,6 @@ CString CGraphModel::NumberText(double dValue) const {
     CString strText;
     FormatNumber(dValue, m_nDecimals, strText);
     return strText;
-}
-
-void CGraphModel::GetHistoryRow(int nIndex, CString texts[4]) const {
-    const Sample& sample = m_samples[nIndex];
-    texts[0] = TimeText(sample.time);
-    texts[1] = NumberText(sample.value);
-    texts[2] = NumberText(sample.delta);
-    texts[3] = NumberText(sample.speed);
 }
 
 void CGraphModel::LayOut(const RECT& R, int cxUnit, int cyDigits) {

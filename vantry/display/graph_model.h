@@ -81,10 +81,8 @@ public:
     // Which alarm marks of the current mode the picture shows.
     void GetShownAlarms(BOOL& bLow, BOOL& bHigh) const;
 
-    // Text forms of the display's numbers, and of one history row:
-    // time, value, delta, speed.
+    // Text form of the display's numbers.
     CString NumberText(double dValue) const;
-    void GetHistoryRow(int nIndex, CString texts[4]) const;
 
     // Geometry of one drawing pass. rcContent is the client area below and
     // above the captions, cxUnit the unit text's width, cyDigits the height

@@ -4,42 +4,14 @@
 #include <cstring>
 #include <new>
 
-SampleSeries::~SampleSeries() {
+SampleBlocks::~SampleBlocks() {
     clear();
 }
 
-bool SampleSeries::AddBlock() {
-    if (m_nBlocks == m_nBlockSlots) {
-        if (m_nBlockSlots > INT_MAX / 2 / BLOCK_SAMPLES)
-            return false; // the count would overflow
-        int nSlots = m_nBlockSlots ? m_nBlockSlots * 2 : 16;
-        Sample** ppSlots = new (std::nothrow) Sample*[nSlots];
-        if (!ppSlots)
-            return false;
-        if (m_nBlocks)
-            memcpy(ppSlots, m_ppBlocks, m_nBlocks * sizeof(Sample*));
-        delete[] m_ppBlocks;
-        m_ppBlocks = ppSlots;
-        m_nBlockSlots = nSlots;
-    }
-    Sample* pBlock = new (std::nothrow) Sample[BLOCK_SAMPLES];
-    if (!pBlock)
-        return false;
-    m_ppBlocks[m_nBlocks++] = pBlock;
-    return true;
-}
-
-bool SampleSeries::push_back(const Sample& sample) {
-    if (m_nCount == m_nBlocks * BLOCK_SAMPLES && !AddBlock())
-        return false;
-    m_ppBlocks[m_nCount >> BLOCK_SHIFT][m_nCount & (BLOCK_SAMPLES - 1)] = sample;
-    ++m_nCount;
-    return true;
-}
-
-void SampleSeries::clear() {
+void SampleBlocks::clear() {
     for (int i = 0; i < m_nBlocks; ++i)
-        delete[] m_ppBlocks[i];
+        if (--m_ppBlocks[i]->nHolders == 0)
+            delete m_ppBlocks[i];
     delete[] m_ppBlocks;
     m_ppBlocks = nullptr;
     m_nBlocks = 0;
@@ -47,6 +19,58 @@ void SampleSeries::clear() {
     m_nCount = 0;
 }
 
+bool SampleBlocks::ReserveSlots(int nBlocks) {
+    if (nBlocks <= m_nBlockSlots)
+        return true;
+    int nSlots = m_nBlockSlots ? m_nBlockSlots : 16;
+    while (nSlots < nBlocks)
+        nSlots *= 2;
+    SampleBlock** ppSlots = new (std::nothrow) SampleBlock*[nSlots];
+    if (!ppSlots)
+        return false;
+    if (m_nBlocks)
+        memcpy(ppSlots, m_ppBlocks, m_nBlocks * sizeof(SampleBlock*));
+    delete[] m_ppBlocks;
+    m_ppBlocks = ppSlots;
+    m_nBlockSlots = nSlots;
+    return true;
+}
+
+bool SampleSeries::AddBlock() {
+    if (m_nBlocks > INT_MAX / 2 / SAMPLE_BLOCK_SIZE)
+        return false; // the count would overflow
+    if (!ReserveSlots(m_nBlocks + 1))
+        return false;
+    SampleBlock* pBlock = new (std::nothrow) SampleBlock;
+    if (!pBlock)
+        return false;
+    pBlock->nHolders = 1;
+    m_ppBlocks[m_nBlocks++] = pBlock;
+    return true;
+}
+
+bool SampleSeries::push_back(const Sample& sample) {
+    if (m_nCount == m_nBlocks * SAMPLE_BLOCK_SIZE && !AddBlock())
+        return false;
+    m_ppBlocks[m_nCount >> SAMPLE_BLOCK_SHIFT]->samples[m_nCount & (SAMPLE_BLOCK_SIZE - 1)] =
+        sample;
+    ++m_nCount;
+    return true;
+}
+
+bool SampleSeries::TakeSnapshot(SampleSnapshot& snapshot) const {
+    snapshot.clear();
+    if (!snapshot.ReserveSlots(m_nBlocks))
+        return false;
+    for (int i = 0; i < m_nBlocks; ++i) {
+        ++m_ppBlocks[i]->nHolders;
+        snapshot.m_ppBlocks[i] = m_ppBlocks[i];
+    }
+    snapshot.m_nBlocks = m_nBlocks;
+    snapshot.m_nCount = m_nCount;
+    return true;
+}
+
 size_t SampleSeries::BytesHeld() const {
-    return (size_t)m_nBlocks * BLOCK_SAMPLES * sizeof(Sample) + m_nBlockSlots * sizeof(Sample*);
+    return (size_t)m_nBlocks * sizeof(SampleBlock) + m_nBlockSlots * sizeof(SampleBlock*);
 }

@@ -76,3 +76,10 @@
 #define IDC_LOW_ALARM_ON 5034
 #define IDC_LOW_ALARM 5035
 #define IDC_ALARM_MODE 5043
+
+// The history dialog.
+#define IDD_HISTORY 5018
+#define IDC_HISTORY_LIST 5038
+#define IDC_DUMP_TO_FILE 5040
+// "Can't create file"
+#define IDS_CANT_CREATE_FILE 5071
