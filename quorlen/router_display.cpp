@@ -192,11 +192,14 @@ void CRouterDisplay::ShowTrayMenu() {
 void CRouterDisplay::HideToTray() {
     UpdateStates();
     // Asked again while in the tray: the entry stays and shows the present
-    // state. A flag that came from an archive has no entry yet, so the
-    // shell refuses the change and the entry is added below.
-    if (m_bInTray && ModifyTrayEntry()) {
-        ShowWindow(SW_HIDE);
-        return;
+    // state and name. A flag that came from an archive has no entry yet, so
+    // the shell refuses the change and the entry is added below.
+    if (m_bInTray) {
+        UpdateTrayTip();
+        if (ModifyTrayEntry()) {
+            ShowWindow(SW_HIDE);
+            return;
+        }
     }
     HICON hIcon = CreateTrayIcon();
     if (!hIcon)

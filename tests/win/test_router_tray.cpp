@@ -322,8 +322,11 @@ TEST_F(RouterTrayTest, HidingAgainKeepsTheEntryAndAStoredFlagGetsOneAdded) {
     ASSERT_TRUE(Show(NewDisplay()));
     Hide();
     SetLoads(20, 20);
+    // The tip is rebuilt on hiding, so a new name shows.
+    pDisplay->SetWindowText("core2");
     Hide();
     EXPECT_EQ((std::vector<DWORD>{NIM_ADD, NIM_MODIFY, NIM_MODIFY}), shell.Messages());
+    EXPECT_STREQ("core2:\nCPU load: 20%\nMem load: 20%", shell.notifyCalls.back().data.szTip);
     EXPECT_TRUE(InTray());
     EXPECT_FALSE(pDisplay->IsWindowVisible());
     TrayNotify(1, WM_LBUTTONDBLCLK);
