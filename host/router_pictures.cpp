@@ -19,9 +19,11 @@ const int kGap = 16;
 
 std::vector<HICON> g_capturedIcons;
 
-// The pretend shell: keeps a copy of each icon it is handed.
-BOOL WINAPI CaptureIcon(DWORD, PNOTIFYICONDATAA pData) {
-    if (pData && pData->hIcon)
+// The pretend shell: keeps a copy of each icon it is handed to show. The
+// removal at the end hands over the last icon once more; a copy of it would
+// be kept by no one.
+BOOL WINAPI CaptureIcon(DWORD dwMessage, PNOTIFYICONDATAA pData) {
+    if (dwMessage != NIM_DELETE && pData && pData->hIcon)
         g_capturedIcons.push_back(CopyIcon(pData->hIcon));
     return TRUE;
 }
