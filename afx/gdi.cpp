@@ -26,37 +26,38 @@ BOOL CGdiObject::DeleteObject() {
 }
 
 BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
-    return Attach(::CreatePen(nPenStyle, nWidth, crColor));
+    return !m_hObject && Attach(::CreatePen(nPenStyle, nWidth, crColor));
 }
 
 BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
-    return Attach(::CreateSolidBrush(crColor));
+    return !m_hObject && Attach(::CreateSolidBrush(crColor));
 }
 
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
                        BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
                        BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
                        LPCSTR lpszFacename) {
-    return Attach(::CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic,
+    return !m_hObject &&
+           Attach(::CreateFontA(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic,
                                 bUnderline, cStrikeOut, nCharSet, nOutPrecision, nClipPrecision,
                                 nQuality, nPitchAndFamily, lpszFacename));
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont) {
-    return lpLogFont && Attach(::CreateFontIndirectA(lpLogFont));
+    return lpLogFont && !m_hObject && Attach(::CreateFontIndirectA(lpLogFont));
 }
 
 BOOL CPalette::CreatePalette(const LOGPALETTE* lpLogPalette) {
-    return lpLogPalette && Attach(::CreatePalette(lpLogPalette));
+    return lpLogPalette && !m_hObject && Attach(::CreatePalette(lpLogPalette));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
-    return pDC && Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
+    return pDC && !m_hObject && Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
 }
 
 BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitsPerPixel,
                            const void* lpBits) {
-    return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitsPerPixel, lpBits));
+    return !m_hObject && Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitsPerPixel, lpBits));
 }
 
 HICON AfxCreateIcon(CBitmap* pColor, CBitmap* pMask) {

@@ -2,7 +2,8 @@
 //
 // Ownership, the same for drawing objects, device contexts and menus: Attach
 // takes ownership of a handle, and the object deletes what it holds when it
-// is destroyed unless Detach has handed the handle back first.
+// is destroyed unless Detach has handed the handle back first. Creating into
+// an object that already holds a handle fails and makes nothing.
 #pragma once
 
 #include <windows.h>

@@ -25,11 +25,11 @@ CMenu& CMenu::operator=(CMenu&& other) noexcept {
 
 BOOL CMenu::LoadMenu(UINT nIDResource) {
     LPCSTR lpszName = MAKEINTRESOURCEA(nIDResource);
-    return Attach(::LoadMenuA(AfxFindResourceHandle(lpszName, RT_MENU), lpszName));
+    return !m_hMenu && Attach(::LoadMenuA(AfxFindResourceHandle(lpszName, RT_MENU), lpszName));
 }
 
 BOOL CMenu::CreatePopupMenu() {
-    return Attach(::CreatePopupMenu());
+    return !m_hMenu && Attach(::CreatePopupMenu());
 }
 
 BOOL CMenu::Attach(HMENU hMenu) {

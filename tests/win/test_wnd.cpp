@@ -603,6 +603,43 @@ TEST(Menu, DefaultItemIsChosenByCommandOrByPosition) {
     EXPECT_FALSE(menu.SetDefaultItem(99));
 }
 
+// Creates into one object twice: the second is refused and makes nothing.
+template <class T, class Create>
+void ExpectSecondCreateRefused(const char* pszWhat, Create create) {
+    SCOPED_TRACE(pszWhat);
+    T object;
+    ASSERT_TRUE(create(object));
+    const HGDIOBJ hFirst = object.m_hObject;
+    const int nObjects = CountGdiObjects();
+    EXPECT_FALSE(create(object));
+    EXPECT_EQ(hFirst, object.m_hObject);
+    EXPECT_EQ(nObjects, CountGdiObjects());
+}
+
+TEST(DrawingObjects, CreatingIntoAnObjectThatHoldsOneIsRefusedWithoutMakingAnother) {
+    ExpectSecondCreateRefused<CPen>("pen", [](CPen& o) { return o.CreatePen(PS_SOLID, 1, 0); });
+    ExpectSecondCreateRefused<CBrush>("brush", [](CBrush& o) { return o.CreateSolidBrush(0); });
+    ExpectSecondCreateRefused<CFont>("font", [](CFont& o) {
+        return o.CreateFont(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                            OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH,
+                            "Tahoma");
+    });
+    LOGFONTA lf = {};
+    lf.lfHeight = -10;
+    ExpectSecondCreateRefused<CFont>("font from a record",
+                                     [&lf](CFont& o) { return o.CreateFontIndirect(&lf); });
+    LOGPALETTE lp = {0x300, 1, {{1, 2, 3, 0}}};
+    ExpectSecondCreateRefused<CPalette>("palette",
+                                        [&lp](CPalette& o) { return o.CreatePalette(&lp); });
+    CClientDC screen(nullptr);
+    ExpectSecondCreateRefused<CBitmap>("compatible bitmap", [&screen](CBitmap& o) {
+        return o.CreateCompatibleBitmap(&screen, 4, 4);
+    });
+    const WORD bits[2] = {};
+    ExpectSecondCreateRefused<CBitmap>(
+        "bitmap", [&bits](CBitmap& o) { return o.CreateBitmap(2, 2, 1, 1, bits); });
+}
+
 TEST(Icon, ShowsTheColourWhereTheMaskIsBlackAndKeepsCopiesOfBothBitmaps) {
     CClientDC screen(nullptr);
     CBitmap color;
