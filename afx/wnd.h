@@ -89,8 +89,8 @@ public:
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);
     BOOL KillTimer(UINT_PTR nIDEvent);
     void ScreenToClient(LPPOINT lpPoint) const;
-    BOOL SetForegroundWindow();
     void ClientToScreen(LPPOINT lpPoint) const;
+    BOOL SetForegroundWindow();
 
 protected:
     // Each default handler lets the window do what it would do without us.
