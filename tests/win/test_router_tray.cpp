@@ -406,25 +406,25 @@ TEST_F(RouterTrayTest, DisplayDestroyedInTheTrayTakesItsEntryAlong) {
 TEST_F(RouterTrayTest, ContextMenuOpensOnAPressOnAMeterAndOnAReleaseElsewhere) {
     ASSERT_TRUE(Show(NewDisplay()));
     const std::vector<UINT> kContextIds = {kHideToTray, 0, kPreferences, 0, 32774};
-    // A right press on the CPU meter: the menu is at the press.
-    {
-        MenuSeen seen;
-        ModalDriver driver(ReadMenuThenPress(seen, kEscape));
-        const CPoint ptMeter = ToScreen({60, 40});
-        MouseAt(ptMeter, MOUSEEVENTF_RIGHTDOWN);
-        ASSERT_TRUE(driver.Done());
-        EXPECT_TRUE(SamePoint(ptMeter, seen.ptTopLeft));
-        EXPECT_EQ(kContextIds, seen.ids);
-        EXPECT_EQ((UINT)-1, seen.nDefault);
-        MouseAt(ptMeter, MOUSEEVENTF_RIGHTUP);
-    }
-    // On the background nothing opens on the press; the release opens it
-    // where it happens, for either button.
     const struct {
         DWORD dwDown;
         DWORD dwUp;
     } buttons[] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
                    {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}};
+    // A press on the CPU meter: the menu is at the press.
+    for (const auto& b : buttons) {
+        MenuSeen seen;
+        ModalDriver driver(ReadMenuThenPress(seen, kEscape));
+        const CPoint ptMeter = ToScreen({60, 40});
+        MouseAt(ptMeter, b.dwDown);
+        ASSERT_TRUE(driver.Done());
+        EXPECT_TRUE(SamePoint(ptMeter, seen.ptTopLeft));
+        EXPECT_EQ(kContextIds, seen.ids);
+        EXPECT_EQ((UINT)-1, seen.nDefault);
+        MouseAt(ptMeter, b.dwUp);
+    }
+    // On the background nothing opens on the press; the release opens it
+    // where it happens, for either button.
     for (const auto& b : buttons) {
         MenuSeen seen;
         ModalDriver driver(ReadMenuThenPress(seen, kEscape));
