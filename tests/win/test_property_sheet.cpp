@@ -340,6 +340,35 @@ TEST_F(ControlsTest, SliderKeepsRangesWiderThanSixteenBitsAndClampsPositions) {
     }
 }
 
+// A range set after the position, as a page does after its showing exchange:
+// the thumb stands where the same position in the new range puts it.
+TEST_F(ControlsTest, SliderThumbFollowsANewRange) {
+    struct Case {
+        int nPosBefore;
+        int nMin, nMax;
+    };
+    const Case cases[] = {{4, 1, 10}, {40, 1, 10}, {0, 1, 10}, {5000, 1000, 60000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nPosBefore);
+        CSliderCtrl slider;
+        CSliderCtrl fresh;
+        ASSERT_TRUE(slider.Create(WS_VISIBLE | TBS_HORZ, rc, &parent, 1));
+        ASSERT_TRUE(fresh.Create(WS_VISIBLE | TBS_HORZ, rc, &parent, 2));
+        slider.SetRange(0, 100000, TRUE);
+        slider.SetPos(c.nPosBefore);
+        slider.SetRange(c.nMin, c.nMax, TRUE);
+        fresh.SetRange(c.nMin, c.nMax, TRUE);
+        fresh.SetPos(slider.GetPos());
+        RECT rcThumb = {};
+        RECT rcExpected = {};
+        slider.SendMessage(TBM_GETTHUMBRECT, 0, (LPARAM)&rcThumb);
+        fresh.SendMessage(TBM_GETTHUMBRECT, 0, (LPARAM)&rcExpected);
+        EXPECT_EQ(rcExpected.left, rcThumb.left) << "position " << slider.GetPos();
+        slider.DestroyWindow();
+        fresh.DestroyWindow();
+    }
+}
+
 TEST_F(ControlsTest, ComboBoxItemsAndSelection) {
     CComboBox combo;
     ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, {10, 10, 200, 100}, &parent, 2));
