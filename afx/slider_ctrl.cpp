@@ -12,6 +12,11 @@ void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw) {
     // Each end on its own: TBM_SETRANGE packs both into 16 bits.
     ::SendMessageA(m_hWnd, TBM_SETRANGEMIN, FALSE, nMin);
     ::SendMessageA(m_hWnd, TBM_SETRANGEMAX, bRedraw, nMax);
+    // The common controls place the thumb only when the position moves, so a
+    // new range would leave it where the old one put it: step away and back.
+    const int nPos = GetPos();
+    ::SendMessageA(m_hWnd, TBM_SETPOS, FALSE, nPos == nMin ? nMax : nMin);
+    ::SendMessageA(m_hWnd, TBM_SETPOS, TRUE, nPos);
 }
 
 int CSliderCtrl::GetRangeMin() const {

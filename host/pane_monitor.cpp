@@ -181,6 +181,18 @@ CGraphDisplayWnd* CPaneMonitor::FirstGraph() const {
     return nullptr;
 }
 
+std::vector<COptionsSheet*> CPaneMonitor::OpenSheets() const {
+    CVantryWnd* pPane = Pane();
+    CGraphDisplayWnd* pGraph = FirstGraph();
+    std::vector<COptionsSheet*> sheets;
+    for (COptionsSheet* pSheet :
+         {pPane ? pPane->m_pOptionsSheet : nullptr, pGraph ? pGraph->m_pOptionsSheet : nullptr}) {
+        if (pSheet)
+            sheets.push_back(pSheet);
+    }
+    return sheets;
+}
+
 void CPaneMonitor::OpenOptionsSheets(int nSheets, CPoint ptTopLeft) {
     CVantryWnd* pPane = Pane();
     CGraphDisplayWnd* pGraph = FirstGraph();
@@ -188,10 +200,7 @@ void CPaneMonitor::OpenOptionsSheets(int nSheets, CPoint ptTopLeft) {
         pPane->ShowOptions();
     if (pGraph && (nSheets & kDisplaySheet))
         pGraph->OpenOptionsSheet();
-    for (COptionsSheet* pSheet :
-         {pPane ? pPane->m_pOptionsSheet : nullptr, pGraph ? pGraph->m_pOptionsSheet : nullptr}) {
-        if (!pSheet)
-            continue;
+    for (COptionsSheet* pSheet : OpenSheets()) {
         CRect rc;
         pSheet->GetWindowRect(&rc);
         pSheet->SetWindowPos(nullptr, ptTopLeft.x, ptTopLeft.y, 0, 0,
@@ -201,12 +210,7 @@ void CPaneMonitor::OpenOptionsSheets(int nSheets, CPoint ptTopLeft) {
 }
 
 void CPaneMonitor::PrintOptionsSheets() const {
-    CVantryWnd* pPane = Pane();
-    CGraphDisplayWnd* pGraph = FirstGraph();
-    for (COptionsSheet* pSheet :
-         {pPane ? pPane->m_pOptionsSheet : nullptr, pGraph ? pGraph->m_pOptionsSheet : nullptr}) {
-        if (!pSheet)
-            continue;
+    for (COptionsSheet* pSheet : OpenSheets()) {
         CRect rc;
         pSheet->GetWindowRect(&rc);
         printf("options sheet \"%s\": %ld,%ld %ldx%ld\n", (const char*)pSheet->GetWindowText(),

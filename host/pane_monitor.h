@@ -9,6 +9,7 @@
 #include "host/host_options.h"
 #include "host/net_interface.h"
 
+class COptionsSheet;
 class CGraphDisplayWnd;
 class CVantryWnd;
 
@@ -55,6 +56,9 @@ private:
     // The windows through which the library's own classes are reached.
     CVantryWnd* Pane() const;
     CGraphDisplayWnd* FirstGraph() const;
+    // The options sheets open on the pane and on the first graph, in this
+    // order.
+    std::vector<COptionsSheet*> OpenSheets() const;
 
     // The pane clears this itself when its window is destroyed.
     CWnd* m_pPane = nullptr;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <malloc.h>
 
+#include <commctrl.h>
 #include <shlwapi.h>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,28 @@ int CountThreadWindows() {
     int n = 0;
     EnumThreadWindows(GetCurrentThreadId(), CountWindow, (LPARAM)&n);
     return n;
+}
+
+std::vector<CString> TabTexts(HWND hTab) {
+    std::vector<CString> texts;
+    const int nCount = (int)::SendMessageA(hTab, TCM_GETITEMCOUNT, 0, 0);
+    for (int i = 0; i < nCount; ++i) {
+        char sz[64] = "";
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = sz;
+        item.cchTextMax = sizeof sz;
+        ::SendMessageA(hTab, TCM_GETITEMA, (WPARAM)i, (LPARAM)&item);
+        texts.emplace_back(sz);
+    }
+    return texts;
+}
+
+CRect RectIn(HWND hWnd, HWND hParent) {
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
 }
 
 namespace {

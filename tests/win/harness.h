@@ -50,6 +50,11 @@ int CountGdiObjects();
 // here.
 int CountThreadWindows();
 
+// The texts of a tab control's items, in their order.
+std::vector<CString> TabTexts(HWND hTab);
+// A window's rectangle in the client coordinates of hParent.
+CRect RectIn(HWND hWnd, HWND hParent);
+
 // What draw paints into a fresh memory context of the given size.
 Image RenderToImage(int cx, int cy, const std::function<void(CDC&)>& draw);
 // The client area of a shown window as the screen shows it.

@@ -58,29 +58,6 @@ void PressKey(HWND hWnd, UINT vk) {
     PumpUntilIdle();
 }
 
-std::vector<CString> TabTexts(CPropertySheet& sheet) {
-    std::vector<CString> texts;
-    HWND hTab = sheet.GetTabControl()->m_hWnd;
-    const int nCount = (int)::SendMessageA(hTab, TCM_GETITEMCOUNT, 0, 0);
-    for (int i = 0; i < nCount; ++i) {
-        char sz[64] = "";
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = sz;
-        item.cchTextMax = sizeof sz;
-        ::SendMessageA(hTab, TCM_GETITEMA, (WPARAM)i, (LPARAM)&item);
-        texts.emplace_back(sz);
-    }
-    return texts;
-}
-
-CRect RectIn(HWND hWnd, HWND hParent) {
-    CRect rc;
-    ::GetWindowRect(hWnd, &rc);
-    ::MapWindowPoints(nullptr, hParent, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
-
 DWORD ReadDword(const std::string& strKey, const char* pszName) {
     DWORD dwValue = 0xDEADBEEF;
     DWORD cb = sizeof dwValue;
@@ -167,7 +144,7 @@ TEST_F(OptionsSheetTest, EachContextShowsItsPagesUnderItsCaption) {
         EXPECT_EQ(pPane->m_hWnd, ::GetWindow(*pSheet, GW_OWNER))
             << "a display's sheet is owned by the display's top-level window";
         EXPECT_TRUE(pSheet->GetExStyle() & WS_EX_TOOLWINDOW);
-        EXPECT_EQ(c.tabs, TabTexts(*pSheet));
+        EXPECT_EQ(c.tabs, TabTexts(*pSheet->GetTabControl()));
         EXPECT_EQ(0, pSheet->GetActiveIndex());
         pSheet->DestroyWindow();
         PumpUntilIdle();

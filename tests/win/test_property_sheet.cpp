@@ -87,23 +87,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override { DDX_Check(pDX, IDC_CHECK, m_nCheck); }
 };
 
-CString TabText(HWND hTab, int nItem) {
-    char sz[64] = "";
-    TCITEMA item = {};
-    item.mask = TCIF_TEXT;
-    item.pszText = sz;
-    item.cchTextMax = sizeof sz;
-    ::SendMessageA(hTab, TCM_GETITEMA, (WPARAM)nItem, (LPARAM)&item);
-    return CString(sz);
-}
-
-RECT RectIn(HWND hWnd, HWND hParent) {
-    RECT rc;
-    ::GetWindowRect(hWnd, &rc);
-    ::MapWindowPoints(nullptr, hParent, reinterpret_cast<LPPOINT>(&rc), 2);
-    return rc;
-}
-
 // A key as the host's loop handles it: pre-translation, then dispatch.
 void PressKey(HWND hWnd, UINT vk, BOOL bControl = FALSE) {
     BYTE state[256];
@@ -163,8 +146,8 @@ TEST_F(PropertySheetTest, ModelessSheetRoutesItsWindowsAndEndsBelowItsTabs) {
     CWnd* pTab = sheet.GetTabControl();
     ASSERT_NE(nullptr, pTab);
     EXPECT_EQ((HWND)sheet.SendMessage(PSM_GETTABCONTROL), pTab->m_hWnd);
-    EXPECT_EQ(CString("First"), TabText(*pTab, 0));
-    EXPECT_EQ(CString("Second"), TabText(*pTab, 1)) << "string resource, not the template";
+    EXPECT_EQ((std::vector<CString>{"First", "Second"}), TabTexts(*pTab))
+        << "the second from a string resource, not the template";
 
     for (int nID : {IDOK, IDCANCEL, ID_APPLY_NOW, IDHELP})
         EXPECT_EQ(nullptr, ::GetDlgItem(sheet, nID)) << "standard button " << nID;
@@ -337,6 +320,35 @@ TEST_F(ControlsTest, SliderKeepsRangesWiderThanSixteenBitsAndClampsPositions) {
     for (auto [nSet, nExpected] : cases) {
         slider.SetPos(nSet);
         EXPECT_EQ(nExpected, slider.GetPos()) << "set " << nSet;
+    }
+}
+
+// A range set after the position, as a page does after its showing exchange:
+// the thumb stands where the same position in the new range puts it.
+TEST_F(ControlsTest, SliderThumbFollowsANewRange) {
+    struct Case {
+        int nPosBefore;
+        int nMin, nMax;
+    };
+    const Case cases[] = {{4, 1, 10}, {40, 1, 10}, {0, 1, 10}, {5000, 1000, 60000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nPosBefore);
+        CSliderCtrl slider;
+        CSliderCtrl fresh;
+        ASSERT_TRUE(slider.Create(WS_VISIBLE | TBS_HORZ, rc, &parent, 1));
+        ASSERT_TRUE(fresh.Create(WS_VISIBLE | TBS_HORZ, rc, &parent, 2));
+        slider.SetRange(0, 100000, TRUE);
+        slider.SetPos(c.nPosBefore);
+        slider.SetRange(c.nMin, c.nMax, TRUE);
+        fresh.SetRange(c.nMin, c.nMax, TRUE);
+        fresh.SetPos(slider.GetPos());
+        RECT rcThumb = {};
+        RECT rcExpected = {};
+        slider.SendMessage(TBM_GETTHUMBRECT, 0, (LPARAM)&rcThumb);
+        fresh.SendMessage(TBM_GETTHUMBRECT, 0, (LPARAM)&rcExpected);
+        EXPECT_EQ(rcExpected.left, rcThumb.left) << "position " << slider.GetPos();
+        slider.DestroyWindow();
+        fresh.DestroyWindow();
     }
 }
 

@@ -23,8 +23,9 @@ ON_UNUSED_PAYLOAD(PWM_SET_UNIT)
 END_MESSAGE_MAP()
 
 CDisplayWnd::CDisplayWnd(CWnd* pParent) : m_pParent(pParent) {
-    if (CVantryWnd* pPane = GetPane())
-        SetColors(pPane->m_pColors->m_colors);
+    // The pane's default colours, or the built-in ones for a display of its own.
+    CVantryWnd* pPane = GetPane();
+    SetColors(pPane ? pPane->m_pColors->m_colors : kDefaultDisplayColors);
     m_font.CreateFont(-9, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                       CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH | FF_DONTCARE, "Tahoma");
     m_brBackground.CreateSolidBrush(m_crBackground);
@@ -38,26 +39,21 @@ CVantryWnd* CDisplayWnd::GetPane() const {
     return nullptr;
 }
 
+namespace {
+
+const DisplayColorFields<CDisplayWnd> kColorFields = {
+    &CDisplayWnd::m_crBackground, &CDisplayWnd::m_crLabel, &CDisplayWnd::m_crLabelBk,
+    &CDisplayWnd::m_crAxis,       &CDisplayWnd::m_crGraph, &CDisplayWnd::m_crHighlight,
+    &CDisplayWnd::m_crHighlightBk};
+
+} // namespace
+
 void CDisplayWnd::SetColors(const DisplayColorSet& colors) {
-    m_crBackground = colors.crBackground;
-    m_crLabel = colors.crLabel;
-    m_crLabelBk = colors.crLabelBk;
-    m_crAxis = colors.crAxis;
-    m_crGraph = colors.crGraph;
-    m_crHighlight = colors.crHighlight;
-    m_crHighlightBk = colors.crHighlightBk;
+    SetColorFields(*this, kColorFields, colors);
 }
 
 DisplayColorSet CDisplayWnd::GetColors() const {
-    DisplayColorSet colors;
-    colors.crBackground = m_crBackground;
-    colors.crLabel = m_crLabel;
-    colors.crLabelBk = m_crLabelBk;
-    colors.crAxis = m_crAxis;
-    colors.crGraph = m_crGraph;
-    colors.crHighlight = m_crHighlight;
-    colors.crHighlightBk = m_crHighlightBk;
-    return colors;
+    return GetColorFields(*this, kColorFields);
 }
 
 void CDisplayWnd::SetDisplaySize(const SIZE& size) {

@@ -48,13 +48,13 @@ public:
     // tells the failure.
     void Serialize(CArchive& ar) override;
 
-    COLORREF m_crHighlightBk = kDefaultDisplayColors.crHighlightBk;
-    COLORREF m_crHighlight = kDefaultDisplayColors.crHighlight;
-    COLORREF m_crGraph = kDefaultDisplayColors.crGraph;
-    COLORREF m_crAxis = kDefaultDisplayColors.crAxis;
-    COLORREF m_crLabelBk = kDefaultDisplayColors.crLabelBk;
-    COLORREF m_crLabel = kDefaultDisplayColors.crLabel;
-    COLORREF m_crBackground = kDefaultDisplayColors.crBackground;
+    COLORREF m_crHighlightBk;
+    COLORREF m_crHighlight;
+    COLORREF m_crGraph;
+    COLORREF m_crAxis;
+    COLORREF m_crLabelBk;
+    COLORREF m_crLabel;
+    COLORREF m_crBackground;
     CWnd** m_ppSelf = nullptr;
     BOOL m_bTrackingLeave = FALSE;
     CWnd* m_pParent;

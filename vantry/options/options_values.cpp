@@ -18,28 +18,27 @@ double TextNumber(const CString& strText) {
     return dValue;
 }
 
+const DisplayColorFields<DisplayColorValues> kColorFields = {
+    &DisplayColorValues::m_crBackground,
+    &DisplayColorValues::m_crLabel,
+    &DisplayColorValues::m_crLabelBackground,
+    &DisplayColorValues::m_crAxis,
+    &DisplayColorValues::m_crGraph,
+    &DisplayColorValues::m_crHighlight,
+    &DisplayColorValues::m_crHighlightBackground};
+
 } // namespace
 
+DisplayColorValues::DisplayColorValues() {
+    SetColors(kDefaultDisplayColors);
+}
+
 void DisplayColorValues::SetColors(const DisplayColorSet& colors) {
-    m_crBackground = colors.crBackground;
-    m_crAxis = colors.crAxis;
-    m_crGraph = colors.crGraph;
-    m_crLabel = colors.crLabel;
-    m_crLabelBackground = colors.crLabelBk;
-    m_crHighlight = colors.crHighlight;
-    m_crHighlightBackground = colors.crHighlightBk;
+    SetColorFields(*this, kColorFields, colors);
 }
 
 DisplayColorSet DisplayColorValues::GetColors() const {
-    DisplayColorSet colors;
-    colors.crBackground = m_crBackground;
-    colors.crLabel = m_crLabel;
-    colors.crLabelBk = m_crLabelBackground;
-    colors.crAxis = m_crAxis;
-    colors.crGraph = m_crGraph;
-    colors.crHighlight = m_crHighlight;
-    colors.crHighlightBk = m_crHighlightBackground;
-    return colors;
+    return GetColorFields(*this, kColorFields);
 }
 
 void ScalingValues::LoadShown() {

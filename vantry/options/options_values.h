@@ -25,16 +25,17 @@ struct VANTRY_API DisplaySizeValues {
 };
 
 struct VANTRY_API DisplayColorValues {
+    COLORREF m_crBackground;
+    COLORREF m_crAxis;
+    COLORREF m_crGraph;
+    COLORREF m_crLabel;
+    COLORREF m_crLabelBackground;
+    COLORREF m_crHighlight;
+    COLORREF m_crHighlightBackground;
+
     // The colours are always loaded before they are shown; starting from the
     // built-in set only keeps them defined.
-    COLORREF m_crBackground = kDefaultDisplayColors.crBackground;
-    COLORREF m_crAxis = kDefaultDisplayColors.crAxis;
-    COLORREF m_crGraph = kDefaultDisplayColors.crGraph;
-    COLORREF m_crLabel = kDefaultDisplayColors.crLabel;
-    COLORREF m_crLabelBackground = kDefaultDisplayColors.crLabelBk;
-    COLORREF m_crHighlight = kDefaultDisplayColors.crHighlight;
-    COLORREF m_crHighlightBackground = kDefaultDisplayColors.crHighlightBk;
-
+    DisplayColorValues();
     void SetColors(const DisplayColorSet& colors);
     DisplayColorSet GetColors() const;
 };
