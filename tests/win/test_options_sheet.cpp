@@ -263,6 +263,31 @@ TEST_F(OptionsSheetTest, OkWithColorsTabActiveAppliesValuesThroughTextRounded) {
     EXPECT_EQ(RGB(1, 2, 3), pDisplay->m_crGraph);
 }
 
+// "&Reset" changes the colour page only: the display keeps its own colours
+// until OK, and Cancel leaves them as they were.
+TEST_F(OptionsSheetTest, ResetReachesTheDisplayOnlyThroughOk) {
+    const DisplayColorSet own = {RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3), RGB(4, 4, 4),
+                                 RGB(5, 5, 5), RGB(6, 6, 6), RGB(7, 7, 7)};
+    for (int nButton : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
+        pDisplay->SetColors(own);
+        COptionsSheet* pSheet = OpenDisplaySheet();
+        ASSERT_NE(nullptr, pSheet);
+        ShowTab(*pSheet, 2);
+        EXPECT_EQ(own.crGraph, pSheet->m_pageColors.m_crGraph) << "the display's own colours";
+        Click(Item(pSheet->m_pageColors, IDC_COLOR_RESET));
+        EXPECT_EQ(kDefaultDisplayColors.crHighlightBk,
+                  pSheet->m_pageColors.m_crHighlightBackground);
+        EXPECT_EQ(own.crHighlightBk, pDisplay->GetColors().crHighlightBk) << "nothing before OK";
+        Click(Item(*pSheet, nButton));
+        ASSERT_EQ(nullptr, pDisplay->m_pOptionsSheet);
+        const DisplayColorSet expected = nButton == IDOK ? kDefaultDisplayColors : own;
+        const DisplayColorSet now = pDisplay->GetColors();
+        for (auto field : kDisplayColorSetFields)
+            EXPECT_EQ(expected.*field, now.*field);
+    }
+}
+
 // Edits on the scaling and alarm pages are kept when the user goes on to
 // another page before OK, not only those of the page active at OK.
 TEST_F(OptionsSheetTest, EditsOnPagesLeftBeforeOkAreApplied) {
