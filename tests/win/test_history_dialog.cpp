@@ -215,6 +215,27 @@ TEST_F(HistoryDialogTest, DumpWritesTheListThroughTheSaveFileDialog) {
     EXPECT_EQ(ReadFile(), strExpected);
 }
 
+// The list shows a header of any length; the file takes 254 characters of
+// each, and its hyphens follow the header line so cut.
+TEST_F(HistoryDialogTest, DumpCutsLongHeaders) {
+    FakeDialogBoxes boxes;
+    ChooseThePath(boxes);
+    const std::string strUnit(300, 'u');
+    m_pDisplay->SetUnit(strUnit.c_str());
+    CHistoryDialog* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    const std::string strValue = "Value (" + strUnit + ")";
+    const std::string strSpeed = "Delta speed (" + strUnit + " per second)";
+    ASSERT_EQ(pDialog->m_list.GetColumnText(3), strSpeed.c_str());
+
+    pDialog->DumpToFile();
+
+    const std::string strHeader = "Time                    " + strValue.substr(0, 254) +
+                                  "    Delta              " + strSpeed.substr(0, 254);
+    EXPECT_EQ(ReadFile(), "History for <Top name>\r\n\r\n" + strHeader + "\r\n" +
+                              std::string(strHeader.size(), '-') + "\r\n");
+}
+
 TEST_F(HistoryDialogTest, CancelledDumpWritesNothing) {
     FakeDialogBoxes boxes; // answers Cancel
     CHistoryDialog* pDialog = Open();

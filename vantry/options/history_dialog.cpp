@@ -74,10 +74,12 @@ void CHistoryDialog::DumpToFile() {
                        "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
     if (dialog.DoModal() != IDOK)
         return;
-    // The file holds what the window shows: its title and its headers.
+    // The file holds what the window shows: its title and its headers, each
+    // read as a buffer of 255 characters holds it.
+    const int kMaxHeaderLength = 254;
     CString headers[HISTORY_COLUMNS];
     for (int i = 0; i < HISTORY_COLUMNS; ++i)
-        headers[i] = m_list.GetColumnText(i);
+        headers[i] = m_list.GetColumnText(i).Left(kMaxHeaderLength);
     CStdioFile file;
     if (DumpHistoryToFile(file, dialog.GetPathName(), GetWindowText(), headers, m_rows))
         return;
