@@ -6,32 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "common/time_text.h"
+#include "tests/unit/in_utc.h"
 
 namespace {
 
-// Runs each test in UTC and puts the caller's zone back afterwards.
-class TimeTextInUtc : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* pOld = getenv("TZ");
-        m_bHadTz = pOld != nullptr;
-        if (m_bHadTz)
-            m_strOldTz = pOld;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (m_bHadTz)
-            setenv("TZ", m_strOldTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_bHadTz = false;
-    std::string m_strOldTz;
-};
+using TimeTextInUtc = InUtc;
 
 TEST_F(TimeTextInUtc, KnownTimes) {
     struct Case {

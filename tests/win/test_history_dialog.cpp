@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/time_text.h"
+#include "tests/file_bytes.h"
 #include "vantry/display/graph_display_wnd.h"
 #include "vantry/options/history_dialog.h"
 
@@ -63,17 +64,7 @@ protected:
         return m_pDisplay->m_pHistoryDlg;
     }
 
-    std::string ReadFile() {
-        std::string strBytes;
-        if (FILE* f = fopen(m_strPath, "rb")) {
-            char buf[4096];
-            size_t n;
-            while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-                strBytes.append(buf, n);
-            fclose(f);
-        }
-        return strBytes;
-    }
+    std::string ReadFile() { return FileBytes(m_strPath); }
 
     // The save-file dialog answers OK with the test's path.
     void ChooseThePath(FakeDialogBoxes& boxes) {
