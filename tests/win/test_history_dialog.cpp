@@ -227,6 +227,25 @@ TEST_F(HistoryDialogTest, DumpCutsLongHeaders) {
                               std::string(strHeader.size(), '-') + "\r\n");
 }
 
+// The display may go while the save-file dialog is open, whose message loop
+// runs the host's timers: the dump then writes nothing and reports nothing.
+TEST_F(HistoryDialogTest, DisplayClosedWhileChoosingAFileWritesNothing) {
+    FakeDialogBoxes boxes;
+    const CString strPath = m_strPath;
+    CGraphDisplayWnd* pDisplay = m_pDisplay;
+    boxes.answerSaveFileName = [strPath, pDisplay](OPENFILENAMEA& ofn) {
+        pDisplay->DestroyWindow();
+        lstrcpynA(ofn.lpstrFile, strPath, ofn.nMaxFile);
+        return TRUE;
+    };
+    FeedThree();
+    CHistoryDialog* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->DumpToFile();
+    EXPECT_EQ(GetFileAttributesA(m_strPath), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(boxes.messageBoxCalls.empty());
+}
+
 TEST_F(HistoryDialogTest, CancelledDumpWritesNothing) {
     FakeDialogBoxes boxes; // answers Cancel
     CHistoryDialog* pDialog = Open();

@@ -72,7 +72,12 @@ void CHistoryDialog::OnDumpToFile() {
 void CHistoryDialog::DumpToFile() {
     CFileDialog dialog("txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
+    const HWND hWnd = m_hWnd;
     if (dialog.DoModal() != IDOK)
+        return;
+    // The box ran a message loop, in which the display may have closed this
+    // window and so deleted this object: only the handle map can tell.
+    if (CWnd::FromHandlePermanent(hWnd) != this)
         return;
     // The file holds what the window shows: its title and its headers, each
     // read as a buffer of 255 characters holds it.
