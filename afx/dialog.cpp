@@ -65,8 +65,10 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, HWND hWndOwner) {
     AfxHookWindowCreate(this);
     HWND hWnd = CreateDialogParamA(hInst, lpszName, hWndOwner, &AfxDlgProc, 0);
     AfxUnhookWindowCreate();
-    // A dialog destroyed while it initialised has let its object go already.
-    return hWnd != nullptr && m_hWnd == hWnd;
+    // A dialog destroyed while it initialised may have deleted this object,
+    // and the system still hands back its handle: ask the handle map, which
+    // lost the entry with the window, instead of reading a member.
+    return hWnd != nullptr && CWnd::FromHandlePermanent(hWnd) == this;
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {

@@ -52,6 +52,8 @@ private:
 // stores each '\n' as CR LF. Writes collect in a buffer of its own, so many
 // short lines cost few calls to the system. A failed write stays failed
 // until the next Open: later writes do nothing and Flush answers FALSE.
+// Read, SeekToBegin and GetLength are the plain file's: they see only what
+// Flush or Close has written.
 class AFX_API CStdioFile : public CFile {
 public:
     CStdioFile();

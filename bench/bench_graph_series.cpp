@@ -1,10 +1,10 @@
 // Appending values to a graph's series beside appending the same 32-byte
 // records, each with its own clock read, to a plain vector.
-#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
+#include "bench/best_seconds.h"
 #include "vantry/display/graph_model.h"
 
 namespace {
@@ -15,18 +15,6 @@ class BenchGraph : public CGraphModel {
 protected:
     void RequestRepaint() override {}
 };
-
-template <class F> double BestSeconds(F run) {
-    double dBest = 1e9;
-    for (int nRound = 0; nRound < 3; ++nRound) {
-        auto start = std::chrono::steady_clock::now();
-        run();
-        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        if (elapsed.count() < dBest)
-            dBest = elapsed.count();
-    }
-    return dBest;
-}
 
 } // namespace
 

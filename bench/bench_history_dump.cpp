@@ -1,39 +1,16 @@
 // Dumping a history of a million samples beside writing the same bytes,
 // line by line, with fwrite.
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/best_seconds.h"
+#include "tests/file_bytes.h"
 #include "vantry/options/history_rows.h"
 
 namespace {
 
 const int kSamples = 1000000;
-
-template <class F> double BestSeconds(F run) {
-    double dBest = 1e9;
-    for (int nRound = 0; nRound < 3; ++nRound) {
-        auto start = std::chrono::steady_clock::now();
-        run();
-        std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        if (elapsed.count() < dBest)
-            dBest = elapsed.count();
-    }
-    return dBest;
-}
-
-std::string ReadAll(const char* pszPath) {
-    std::string strBytes;
-    if (FILE* f = fopen(pszPath, "rb")) {
-        char buf[65536];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-            strBytes.append(buf, n);
-        fclose(f);
-    }
-    return strBytes;
-}
 
 } // namespace
 
@@ -59,7 +36,7 @@ int main() {
         CStdioFile file;
         bDumped = bDumped && DumpHistoryToFile(file, pszDump, "History for <bench>", headers, rows);
     });
-    const std::string strBytes = ReadAll(pszDump);
+    const std::string strBytes = FileBytes(pszDump);
     std::vector<std::pair<size_t, size_t>> lines;
     for (size_t nStart = 0, nEnd; nStart < strBytes.size(); nStart = nEnd + 1) {
         nEnd = strBytes.find('\n', nStart);

@@ -1,5 +1,6 @@
 #include "common/time_text.h"
 
+#include <cstdint>
 #include <ctime>
 
 CString TimeText(int32_t nTime) {
@@ -24,25 +25,42 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The seconds of a text "HH:MM:SS ..." stand at 6 and 7.
+void PutSeconds(CString& strText, int nSecond) {
+    char* p = strText.GetBuffer(strText.GetLength());
+    p[6] = (char)('0' + nSecond / 10);
+    p[7] = (char)('0' + nSecond % 10);
+    strText.ReleaseBuffer(strText.GetLength());
+}
+
 } // namespace
 
 const CString& TimeTextCache::Text(int32_t nTime) {
-    // In 64 bits: a minute may begin before the range does.
-    const int64_t nSecond = (int64_t)nTime - m_nMinuteStart;
-    if (m_bMinuteKnown && nSecond >= 0 && nSecond < 60) {
-        char* p = m_strText.GetBuffer(m_strText.GetLength());
-        p[6] = (char)('0' + nSecond / 10);
-        p[7] = (char)('0' + nSecond % 10);
-        m_strText.ReleaseBuffer(m_strText.GetLength());
+    if (m_bMinuteKnown && nTime >= m_nFirst && nTime <= m_nLast &&
+        (m_bLastChecked || CheckLastSecond())) {
+        PutSeconds(m_strText, (int)(nTime - m_nMinuteStart));
         return m_strText;
     }
     m_strText = TimeText(nTime);
-    // "HH:MM:SS ...": the seconds stand at 6 and 7. A leap second (60) or
-    // anything unexpected is not cached.
+    // A leap second (60) or anything unexpected is not reused.
     const char* p = m_strText;
     m_bMinuteKnown = m_strText.GetLength() >= 8 && p[2] == ':' && p[5] == ':' && IsDigit(p[6]) &&
                      IsDigit(p[7]) && p[6] < '6';
-    if (m_bMinuteKnown)
+    if (m_bMinuteKnown) {
         m_nMinuteStart = (int64_t)nTime - ((p[6] - '0') * 10 + (p[7] - '0'));
+        // Only forward from a converted time: histories run oldest first,
+        // and one check at the minute's end then covers every reuse.
+        m_nFirst = nTime;
+        m_nLast = (int32_t)(m_nMinuteStart + 59 < INT32_MAX ? m_nMinuteStart + 59 : INT32_MAX);
+        m_bLastChecked = false;
+    }
     return m_strText;
+}
+
+bool TimeTextCache::CheckLastSecond() {
+    CString strExpected = m_strText;
+    PutSeconds(strExpected, (int)(m_nLast - m_nMinuteStart));
+    m_bLastChecked = TimeText(m_nLast) == strExpected;
+    m_bMinuteKnown = m_bLastChecked;
+    return m_bLastChecked;
 }

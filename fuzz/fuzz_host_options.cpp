@@ -31,7 +31,7 @@ bool SameOptions(const HostOptions& a, const HostOptions& b) {
            a.bVertical == b.bVertical && a.nDockEdge == b.nDockEdge &&
            a.nOptionsSheets == b.nOptionsSheets && a.bTray == b.bTray &&
            SameText(a.pszPictures, b.pszPictures) && SameText(a.pszSettings, b.pszSettings) &&
-           a.bHistory == b.bHistory;
+           a.bHistory == b.bHistory && SameText(a.pszDump, b.pszDump);
 }
 
 bool ModelSeconds(const std::string& text, unsigned long& nSeconds) {
@@ -69,11 +69,11 @@ bool ModelSheets(const std::string& text, int& nSheets) {
 // The options the usage allows for these arguments, or false.
 bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
     options = HostOptions();
-    const int kOptions = 9;
+    const int kOptions = 10;
     bool bSeen[kOptions] = {};
-    const char* const kNames[kOptions] = {"--seconds", "--screenshot", "--vertical",
-                                          "--dock",    "--tray",       "--pictures",
-                                          "--options", "--settings",   "--history"};
+    const char* const kNames[kOptions] = {"--seconds", "--screenshot", "--vertical", "--dock",
+                                          "--tray",    "--pictures",   "--options",  "--settings",
+                                          "--history", "--dump"};
     for (size_t i = 0; i < args.size(); i++) {
         int nOption = 0;
         while (nOption < kOptions && args[i] != kNames[nOption])
@@ -96,12 +96,13 @@ bool ModelParse(const std::vector<std::string>& args, HostOptions& options) {
             return false;
         if (nOption == 6 && !ModelSheets(value, options.nOptionsSheets))
             return false;
-        if (nOption == 1 || nOption == 5 || nOption == 7) {
+        if (nOption == 1 || nOption == 5 || nOption == 7 || nOption == 9) {
             if (value.empty() || value.compare(0, 2, "--") == 0)
                 return false;
             (nOption == 1   ? options.pszScreenshot
              : nOption == 5 ? options.pszPictures
-                            : options.pszSettings) = value.c_str();
+             : nOption == 7 ? options.pszSettings
+                            : options.pszDump) = value.c_str();
         }
     }
     return true;
@@ -134,6 +135,8 @@ std::vector<std::string> Written(const HostOptions& options) {
         args.push_back("--history");
     if (options.pszSettings)
         args.insert(args.end(), {"--settings", options.pszSettings});
+    if (options.pszDump)
+        args.insert(args.end(), {"--dump", options.pszDump});
     return args;
 }
 
@@ -161,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     options.nOptionsSheets = kPaneSheet;
     options.pszSettings = "stale";
     options.bHistory = true;
+    options.pszDump = "stale";
     const bool bAccepted = Parse(args, options);
     FUZZ_CHECK(bAccepted == bModel);
     if (!bAccepted)

@@ -63,6 +63,10 @@ bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options) {
             options.bVertical = true;
         } else if (strcmp(pszOption, "--history") == 0 && !options.bHistory) {
             options.bHistory = true;
+        } else if (strcmp(pszOption, "--dump") == 0 && !options.pszDump && pszValue) {
+            if (!ParseFileName(pszValue, options.pszDump))
+                return false;
+            i++;
         } else if (strcmp(pszOption, "--settings") == 0 && !options.pszSettings && pszValue) {
             if (!ParseFileName(pszValue, options.pszSettings))
                 return false;

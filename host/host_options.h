@@ -1,7 +1,7 @@
 // The demo host's command line:
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
 //          [--options SHEETS] [--tray] [--pictures DIR] [--settings FILE]
-//          [--history]
+//          [--history] [--dump FILE]
 // in any order, each option at most once.
 #pragma once
 
@@ -32,6 +32,9 @@ struct HostOptions {
     const char* pszSettings = nullptr;
     // The first graph's history window opens after ten seconds.
     bool bHistory = false;
+    // The history opens as with bHistory, and its "Dump to file" writes
+    // into this file, named in its save-file dialog by the host; null: none.
+    const char* pszDump = nullptr;
 };
 
 const int kPaneSheet = 1;

@@ -3,7 +3,7 @@
 //
 //   vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]
 //          [--options SHEETS] [--tray] [--pictures DIR] [--settings FILE]
-//          [--history]
+//          [--history] [--dump FILE]
 //
 // Without --seconds it runs until its window or its pane is closed.
 #include "afx/afx.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         fprintf(stderr,
                 "usage: vqhost [--seconds N] [--screenshot FILE] [--vertical] [--dock EDGE]\n"
                 "              [--options SHEETS] [--tray] [--pictures DIR] [--settings FILE]\n"
-                "              [--history]\n"
+                "              [--history] [--dump FILE]\n"
                 "  --seconds N        end after N seconds (1 to %lu)\n"
                 "  --screenshot FILE  save the screen as a PNG file at the end\n"
                 "  --vertical         show the pane's graphs in a column\n"
@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
                 "  --pictures DIR     save pictures of the router display's preferences\n"
                 "                     and tray icons in DIR\n"
                 "  --settings FILE    keep the graphs' settings in FILE between runs\n"
-                "  --history          open the first graph's history after ten seconds\n",
+                "  --history          open the first graph's history after ten seconds\n"
+                "  --dump FILE        open it then and dump it into FILE\n",
                 kMaxSeconds);
         return 2;
     }

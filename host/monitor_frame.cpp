@@ -60,6 +60,7 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
     }
     m_pszSettings = options.pszSettings;
     m_bHistory = options.bHistory;
+    m_pszDump = options.pszDump;
     SetTimer(kRefreshTimer, kRefreshMilliseconds);
     if (options.nSeconds > 0)
         SetTimer(kEndTimer, (UINT)options.nSeconds * 1000);
@@ -143,8 +144,15 @@ void CMonitorFrame::OnRefresh() {
     }
     m_pane.Update();
     // Ten samples in, the history has rows to show.
-    if (m_bHistory && m_nTicks == 10)
+    if ((m_bHistory || m_pszDump) && m_nTicks == 10) {
         m_pane.OpenFirstHistory();
+        if (m_pszDump && m_pane.DumpFirstHistory(m_pszDump)) {
+            printf("history dump: %s\n", m_pszDump);
+        } else if (m_pszDump) {
+            fprintf(stderr, "cannot dump the history into %s\n", m_pszDump);
+            m_nExitCode = 1;
+        }
+    }
 }
 
 void CMonitorFrame::OnClose() {

@@ -43,5 +43,6 @@ private:
     int m_nTicks = 0;
     const char* m_pszSettings = nullptr;
     bool m_bHistory = false;
+    const char* m_pszDump = nullptr;
     int m_nExitCode = 0;
 };

@@ -3,6 +3,7 @@
 #include <iphlpapi.h>
 #include <vantry.h>
 #include "vantry/display/graph_display_wnd.h"
+#include "vantry/options/history_dialog.h"
 #include "vantry/options/options_sheet.h"
 #include "vantry/pane/vantry_wnd.h"
 
@@ -28,6 +29,23 @@ std::vector<MIB_IFROW> ReadInterfaceRows() {
 
 // Between the options sheets.
 const int kSheetGap = 8;
+
+// The boxes a history dump opens, answered by the host: the save-file
+// dialog with the file it was asked to write, and any message, which can
+// only report a failure, on stderr instead of in front of an absent user.
+const char* g_pszDumpPath = nullptr;
+bool g_bDumpFailed = false;
+
+BOOL WINAPI ChooseDumpPath(LPOPENFILENAMEA pOfn) {
+    lstrcpynA(pOfn->lpstrFile, g_pszDumpPath, (int)pOfn->nMaxFile);
+    return TRUE;
+}
+
+int WINAPI ReportDumpFailure(HWND, LPCSTR pszText, LPCSTR, UINT) {
+    fprintf(stderr, "history window: %s\n", pszText);
+    g_bDumpFailed = true;
+    return IDOK;
+}
 
 const MIB_IFROW* FindRow(const std::vector<MIB_IFROW>& rows, DWORD dwIndex) {
     for (const MIB_IFROW& row : rows) {
@@ -148,12 +166,23 @@ BOOL CPaneMonitor::StoreSettings(const char* pszPath) {
 }
 
 void CPaneMonitor::OpenFirstHistory() {
-    for (InterfaceGraph& graph : m_graphs) {
-        if (graph.pDisplay && graph.pDisplay->IsKindOf(RUNTIME_CLASS(CGraphDisplayWnd))) {
-            static_cast<CGraphDisplayWnd*>(graph.pDisplay)->OpenHistory();
-            return;
-        }
-    }
+    if (CGraphDisplayWnd* pGraph = FirstGraph())
+        pGraph->OpenHistory();
+}
+
+BOOL CPaneMonitor::DumpFirstHistory(const char* pszPath) {
+    CGraphDisplayWnd* pGraph = FirstGraph();
+    if (!pGraph || !pGraph->m_pHistoryDlg)
+        return FALSE;
+    AFX_DIALOG_CALLS& calls = AfxDialogCalls();
+    const AFX_DIALOG_CALLS saved = calls;
+    calls.pfnGetSaveFileName = &ChooseDumpPath;
+    calls.pfnMessageBox = &ReportDumpFailure;
+    g_pszDumpPath = pszPath;
+    g_bDumpFailed = false;
+    pGraph->m_pHistoryDlg->DumpToFile();
+    calls = saved;
+    return !g_bDumpFailed;
 }
 
 void CPaneMonitor::Update() {

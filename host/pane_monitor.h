@@ -42,6 +42,10 @@ public:
     BOOL StoreSettings(const char* pszPath);
     // Opens (or brings forward) the first graph's history window.
     void OpenFirstHistory();
+    // That open window's "Dump to file" into the file at pszPath, which the
+    // host names in the save-file dialog; FALSE when there is no such
+    // window or the window reported a failure.
+    BOOL DumpFirstHistory(const char* pszPath);
 
 private:
     struct InterfaceGraph {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/file_bytes.h"
+#include "tests/unit/in_utc.h"
 #include "vantry/options/history_rows.h"
 
 namespace {
@@ -19,26 +21,17 @@ namespace {
 // 14:03:27 05 Mar 2001 in UTC.
 const int32_t kExampleTime = 983801007;
 
-class HistoryInUtc : public testing::Test {
+class HistoryInUtc : public InUtc {
 protected:
     void SetUp() override {
-        const char* pOld = getenv("TZ");
-        m_bHadTz = pOld != nullptr;
-        if (m_bHadTz)
-            m_strOldTz = pOld;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        InUtc::SetUp();
         m_strPath = testing::TempDir() + "history-" +
                     testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
                     std::to_string(getpid()) + ".txt";
     }
     void TearDown() override {
         remove(m_strPath.c_str());
-        if (m_bHadTz)
-            setenv("TZ", m_strOldTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
+        InUtc::TearDown();
     }
 
     // The dump of the rows as a file holds it.
@@ -51,17 +44,7 @@ protected:
         return ReadFile();
     }
 
-    std::string ReadFile() {
-        std::string strBytes;
-        if (FILE* f = fopen(m_strPath.c_str(), "rb")) {
-            char buf[4096];
-            size_t n;
-            while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-                strBytes.append(buf, n);
-            fclose(f);
-        }
-        return strBytes;
-    }
+    std::string ReadFile() { return FileBytes(m_strPath.c_str()); }
 
     bool FileExists() {
         FILE* f = fopen(m_strPath.c_str(), "rb");
@@ -71,10 +54,6 @@ protected:
     }
 
     std::string m_strPath;
-
-private:
-    bool m_bHadTz = false;
-    std::string m_strOldTz;
 };
 
 void Append(SampleSeries& series, double value, double delta, double speed, int32_t nTime) {

@@ -32,6 +32,7 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         const char* pszPictures = nullptr;
         const char* pszSettings = nullptr;
         bool bHistory = false;
+        const char* pszDump = nullptr;
     } cases[] = {
         {{}, 0, nullptr, false, -1},
         {{"--seconds", "5"}, 5, nullptr, false, -1},
@@ -73,6 +74,17 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
          false,
          nullptr,
          "a.png"},
+        {{"--dump", "h.txt", "--history"},
+         0,
+         nullptr,
+         false,
+         -1,
+         0,
+         false,
+         nullptr,
+         nullptr,
+         true,
+         "h.txt"},
     };
     for (const auto& c : cases) {
         HostOptions options;
@@ -86,6 +98,7 @@ TEST(HostOptions, AnyOrderEachAtMostOnce) {
         EXPECT_STREQ(c.pszPictures, options.pszPictures) << Joined(c.args);
         EXPECT_STREQ(c.pszSettings, options.pszSettings) << Joined(c.args);
         EXPECT_EQ(c.bHistory, options.bHistory) << Joined(c.args);
+        EXPECT_STREQ(c.pszDump, options.pszDump) << Joined(c.args);
     }
 }
 
@@ -125,6 +138,9 @@ TEST(HostOptions, BadUsageIsRefused) {
         {"--settings", "a", "--settings", "b"},
         {"--history", "--history"},
         {"--history", "5"},
+        {"--dump"},
+        {"--dump", "--history"},
+        {"--dump", "a", "--dump", "b"},
     };
     for (const auto& args : cases) {
         HostOptions options;

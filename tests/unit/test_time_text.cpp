@@ -6,32 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "common/time_text.h"
+#include "tests/unit/in_utc.h"
 
 namespace {
 
-// Runs each test in UTC and puts the caller's zone back afterwards.
-class TimeTextInUtc : public testing::Test {
-protected:
-    void SetUp() override {
-        const char* pOld = getenv("TZ");
-        m_bHadTz = pOld != nullptr;
-        if (m_bHadTz)
-            m_strOldTz = pOld;
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (m_bHadTz)
-            setenv("TZ", m_strOldTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_bHadTz = false;
-    std::string m_strOldTz;
-};
+using TimeTextInUtc = InUtc;
 
 TEST_F(TimeTextInUtc, KnownTimes) {
     struct Case {
@@ -53,21 +32,29 @@ TEST_F(TimeTextInUtc, FollowsTheLocalZone) {
 }
 
 // The cache answers exactly what TimeText does, whatever order the times
-// come in: runs a second apart over daylight-saving changes, zones whose
-// minutes do not start with UTC's, steps back, jumps and the range's ends.
+// come in: runs a second apart over daylight-saving changes, also one in
+// the middle of a local minute, zones whose minutes do not start with
+// UTC's, steps back, jumps and the range's ends.
 TEST_F(TimeTextInUtc, CacheGivesTheTextsOfTimeText) {
-    const char* zones[] = {"UTC", "CET-1CEST,M3.5.0,M10.5.0/3", "LHST-10:30LHDT-11,M10.1.0,M4.1.0",
-                           "XMT+0:44:30", "NPT-5:45"};
+    const char* zones[] = {"UTC",
+                           "CET-1CEST,M3.5.0,M10.5.0/3",
+                           "LHST-10:30LHDT-11,M10.1.0,M4.1.0",
+                           "XMT+0:44:30",
+                           "NPT-5:45",
+                           "XMT+0:44:30XDT+0:44,M3.5.0,M10.5.0/3"};
     // 2001-03-25 00:58:00 UTC, two minutes before Europe springs forward.
     const int32_t nSpring = 985481880;
     // 2001-10-06 15:29:00 UTC, a minute before Lord Howe springs forward.
     const int32_t nLordHowe = 1002382140;
+    // 2001-03-25 02:43:00 UTC, 90 seconds before a zone whose offset
+    // changes by 30 seconds moves on in the middle of its local minute.
+    const int32_t nHalfMinute = 985488180;
     for (const char* pszZone : zones) {
         setenv("TZ", pszZone, 1);
         tzset();
         TimeTextCache cache;
         std::vector<int32_t> times;
-        for (int32_t nStart : {nSpring, nLordHowe, 0, INT32_MAX - 200, INT32_MIN})
+        for (int32_t nStart : {nSpring, nLordHowe, nHalfMinute, 0, INT32_MAX - 200, INT32_MIN})
             for (int i = 0; i < 200; ++i)
                 times.push_back(nStart + (nStart == INT32_MIN ? i : i - (i % 3 == 2 ? 5 : 0)));
         for (int32_t nTime : {100, 159, 160, 99, 40, -1, 0, -60, 59, 60})

@@ -57,10 +57,13 @@ if [ -n "${h:-}" ]; then
     check "green graph pixels in the pane" [ "${green:-0}" -gt 0 ]
 fi
 # The router display goes into the tray and comes back from it; the pictures
-# of its preferences dialog and of its tray icons at five loads decode.
+# of its preferences dialog and of its tray icons at five loads decode. Ten
+# seconds in, the first graph's history window writes its dump.
 pictures=$(mktemp -d)
 trap 'rm -f "$pnm"; rm -rf "$pictures"' EXIT
-output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 4 --tray --pictures "$pictures")
+dump=$pictures/history.txt
+output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 11 --tray --pictures "$pictures" \
+    --dump "$dump")
 status=$?
 output=${output//$'\r'/}
 echo "$output"
@@ -73,5 +76,16 @@ for name in preferences tray-icons; do
 done
 size=$(pngtopnm "$pictures/tray-icons.png" | pamfile -size | tr ' ' x)
 check "tray icons picture of $size" [ "$size" = "736x160" ]
+check "history dump reported" grep -Fqx "history dump: $dump" <<<"$output"
+# CR LF line ends; the title, an empty line, the header, hyphens as long as
+# the header, then rows that start with a time.
+mapfile -t lines < <(tr -d '\r' <"$dump")
+check "dump lines end in CR LF" [ "$(grep -c $'\r$' "$dump")" -eq "${#lines[@]}" ]
+check "dump title: ${lines[0]:-}" grep -Eq '^History for <.+>$' <<<"${lines[0]:-}"
+check "dump header: ${lines[2]:-}" grep -Eq '^Time {20}Value' <<<"${lines[2]:-}"
+check "dump hyphens as long as the header" [ "${lines[3]:-}" = "$(tr -c '\n' - <<<"${lines[2]:-}")" ]
+check "dump rows: ${#lines[@]} lines" [ "${#lines[@]}" -ge 10 ]
+check "dump row: ${lines[4]:-}" grep -Eq '^[0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{2} [A-Z][a-z]{2} [0-9]{4}    ' \
+    <<<"${lines[4]:-}"
 
 [ $failures -eq 0 ]

@@ -254,6 +254,40 @@ TEST_F(DialogTest, DialogEndedWhileInitialisingReturnsAtOnce) {
     EXPECT_EQ(nullptr, dlg.m_hWnd);
 }
 
+// A modeless dialog that closes itself while it initialises and deletes
+// itself with its window. Its object lives on pages of its own that become
+// unreadable when it is deleted, so any later touch of it faults.
+class CSelfClosingDialog : public CDialog {
+public:
+    CSelfClosingDialog() : CDialog(IDD_TEST_FORM) {}
+    static void* operator new(size_t cb) {
+        return VirtualAlloc(nullptr, cb, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    }
+    static void operator delete(void* p, size_t cb) {
+        DWORD dwOld;
+        VirtualProtect(p, cb, PAGE_NOACCESS, &dwOld);
+        s_pFreed = p;
+    }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        DestroyWindow();
+        return TRUE;
+    }
+    void PostNcDestroy() override { delete this; }
+
+    static void* s_pFreed;
+};
+
+void* CSelfClosingDialog::s_pFreed = nullptr;
+
+TEST_F(DialogTest, ModelessDialogClosedWhileInitialisingIsNotTouchedAfterwards) {
+    CSelfClosingDialog* pDialog = new CSelfClosingDialog;
+    ASSERT_NE(nullptr, pDialog);
+    EXPECT_FALSE(pDialog->Create(IDD_TEST_FORM));
+    EXPECT_EQ((void*)pDialog, CSelfClosingDialog::s_pFreed);
+    VirtualFree(CSelfClosingDialog::s_pFreed, 0, MEM_RELEASE);
+}
+
 TEST_F(DialogTest, QuitEndsTheModalLoopAndIsLeftForTheOuterLoop) {
     CFormDialog dlg;
     dlg.onInit = [](CFormDialog&) { PostQuitMessage(3); };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/time_text.h"
+#include "tests/file_bytes.h"
 #include "vantry/display/graph_display_wnd.h"
 #include "vantry/options/history_dialog.h"
 
@@ -63,17 +64,7 @@ protected:
         return m_pDisplay->m_pHistoryDlg;
     }
 
-    std::string ReadFile() {
-        std::string strBytes;
-        if (FILE* f = fopen(m_strPath, "rb")) {
-            char buf[4096];
-            size_t n;
-            while ((n = fread(buf, 1, sizeof buf, f)) > 0)
-                strBytes.append(buf, n);
-            fclose(f);
-        }
-        return strBytes;
-    }
+    std::string ReadFile() { return FileBytes(m_strPath); }
 
     // The save-file dialog answers OK with the test's path.
     void ChooseThePath(FakeDialogBoxes& boxes) {
@@ -213,6 +204,46 @@ TEST_F(HistoryDialogTest, DumpWritesTheListThroughTheSaveFileDialog) {
         strExpected += szLine;
     }
     EXPECT_EQ(ReadFile(), strExpected);
+}
+
+// The list shows a header of any length; the file takes 254 characters of
+// each, and its hyphens follow the header line so cut.
+TEST_F(HistoryDialogTest, DumpCutsLongHeaders) {
+    FakeDialogBoxes boxes;
+    ChooseThePath(boxes);
+    const std::string strUnit(300, 'u');
+    m_pDisplay->SetUnit(strUnit.c_str());
+    CHistoryDialog* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    const std::string strValue = "Value (" + strUnit + ")";
+    const std::string strSpeed = "Delta speed (" + strUnit + " per second)";
+    ASSERT_EQ(pDialog->m_list.GetColumnText(3), strSpeed.c_str());
+
+    pDialog->DumpToFile();
+
+    const std::string strHeader = "Time                    " + strValue.substr(0, 254) +
+                                  "    Delta              " + strSpeed.substr(0, 254);
+    EXPECT_EQ(ReadFile(), "History for <Top name>\r\n\r\n" + strHeader + "\r\n" +
+                              std::string(strHeader.size(), '-') + "\r\n");
+}
+
+// The display may go while the save-file dialog is open, whose message loop
+// runs the host's timers: the dump then writes nothing and reports nothing.
+TEST_F(HistoryDialogTest, DisplayClosedWhileChoosingAFileWritesNothing) {
+    FakeDialogBoxes boxes;
+    const CString strPath = m_strPath;
+    CGraphDisplayWnd* pDisplay = m_pDisplay;
+    boxes.answerSaveFileName = [strPath, pDisplay](OPENFILENAMEA& ofn) {
+        pDisplay->DestroyWindow();
+        lstrcpynA(ofn.lpstrFile, strPath, ofn.nMaxFile);
+        return TRUE;
+    };
+    FeedThree();
+    CHistoryDialog* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    pDialog->DumpToFile();
+    EXPECT_EQ(GetFileAttributesA(m_strPath), INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(boxes.messageBoxCalls.empty());
 }
 
 TEST_F(HistoryDialogTest, CancelledDumpWritesNothing) {

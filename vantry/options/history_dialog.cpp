@@ -72,12 +72,19 @@ void CHistoryDialog::OnDumpToFile() {
 void CHistoryDialog::DumpToFile() {
     CFileDialog dialog("txt", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
+    const HWND hWnd = m_hWnd;
     if (dialog.DoModal() != IDOK)
         return;
-    // The file holds what the window shows: its title and its headers.
+    // The box ran a message loop, in which the display may have closed this
+    // window and so deleted this object: only the handle map can tell.
+    if (CWnd::FromHandlePermanent(hWnd) != this)
+        return;
+    // The file holds what the window shows: its title and its headers, each
+    // read as a buffer of 255 characters holds it.
+    const int kMaxHeaderLength = 254;
     CString headers[HISTORY_COLUMNS];
     for (int i = 0; i < HISTORY_COLUMNS; ++i)
-        headers[i] = m_list.GetColumnText(i);
+        headers[i] = m_list.GetColumnText(i).Left(kMaxHeaderLength);
     CStdioFile file;
     if (DumpHistoryToFile(file, dialog.GetPathName(), GetWindowText(), headers, m_rows))
         return;
