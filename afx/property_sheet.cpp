@@ -229,7 +229,9 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
     HWND hWnd = (HWND)PropertySheetA(&psh);
     AfxUnhookWindowCreate();
     g_pSheetCreating = pSaved;
-    return hWnd != nullptr && m_hWnd == hWnd;
+    // A sheet that closed while it was initialising may be deleted already:
+    // ask the handle map rather than the object.
+    return hWnd != nullptr && FromHandlePermanent(hWnd) == this;
 }
 
 LRESULT CPropertySheet::OnInitDialogMsg(WPARAM, LPARAM) {

@@ -241,3 +241,20 @@ FakeDialogBoxes::~FakeDialogBoxes() {
     AfxResetDialogCalls();
     g_pFakeDialogBoxes = nullptr;
 }
+
+void* UnreadableWhenDeleted::s_pFreed = nullptr;
+
+void* UnreadableWhenDeleted::operator new(size_t cb) {
+    return VirtualAlloc(nullptr, cb, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void UnreadableWhenDeleted::operator delete(void* p, size_t cb) {
+    DWORD dwOld;
+    VirtualProtect(p, cb, PAGE_NOACCESS, &dwOld);
+    s_pFreed = p;
+}
+
+void UnreadableWhenDeleted::ReleaseFreed() {
+    VirtualFree(s_pFreed, 0, MEM_RELEASE);
+    s_pFreed = nullptr;
+}

@@ -9,6 +9,18 @@
 #include <string>
 #include <vector>
 
+// A base for window objects that delete themselves: each object lives on
+// pages of its own that become unreadable when it is deleted, so any later
+// touch of it faults instead of passing unseen.
+class UnreadableWhenDeleted {
+public:
+    static void* operator new(size_t cb);
+    static void operator delete(void* p, size_t cb);
+    // The object deleted last; its pages stay reserved until ReleaseFreed.
+    static void* s_pFreed;
+    static void ReleaseFreed();
+};
+
 // A library of the build, loaded for the life of the object.
 class LoadedLibrary {
 public:

@@ -255,37 +255,24 @@ TEST_F(DialogTest, DialogEndedWhileInitialisingReturnsAtOnce) {
 }
 
 // A modeless dialog that closes itself while it initialises and deletes
-// itself with its window. Its object lives on pages of its own that become
-// unreadable when it is deleted, so any later touch of it faults.
-class CSelfClosingDialog : public CDialog {
+// itself with its window.
+class CSelfClosingDialog : public CDialog, public UnreadableWhenDeleted {
 public:
     CSelfClosingDialog() : CDialog(IDD_TEST_FORM) {}
-    static void* operator new(size_t cb) {
-        return VirtualAlloc(nullptr, cb, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-    }
-    static void operator delete(void* p, size_t cb) {
-        DWORD dwOld;
-        VirtualProtect(p, cb, PAGE_NOACCESS, &dwOld);
-        s_pFreed = p;
-    }
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         DestroyWindow();
         return TRUE;
     }
     void PostNcDestroy() override { delete this; }
-
-    static void* s_pFreed;
 };
-
-void* CSelfClosingDialog::s_pFreed = nullptr;
 
 TEST_F(DialogTest, ModelessDialogClosedWhileInitialisingIsNotTouchedAfterwards) {
     CSelfClosingDialog* pDialog = new CSelfClosingDialog;
     ASSERT_NE(nullptr, pDialog);
     EXPECT_FALSE(pDialog->Create(IDD_TEST_FORM));
-    EXPECT_EQ((void*)pDialog, CSelfClosingDialog::s_pFreed);
-    VirtualFree(CSelfClosingDialog::s_pFreed, 0, MEM_RELEASE);
+    EXPECT_EQ(static_cast<void*>(pDialog), UnreadableWhenDeleted::s_pFreed);
+    UnreadableWhenDeleted::ReleaseFreed();
 }
 
 TEST_F(DialogTest, QuitEndsTheModalLoopAndIsLeftForTheOuterLoop) {

@@ -295,6 +295,31 @@ TEST_F(PropertySheetTest, StartPageAndPagesAddedToTheOpenSheet) {
     s.DestroyWindow();
 }
 
+// A sheet that closes itself while it initialises and deletes itself with
+// its window.
+class CSelfClosingSheet : public CPropertySheet, public UnreadableWhenDeleted {
+public:
+    CSelfClosingSheet() : CPropertySheet("Sheet") { AddPage(&m_page); }
+    BOOL OnInitDialog() override {
+        CPropertySheet::OnInitDialog();
+        DestroyWindow();
+        return TRUE;
+    }
+    void PostNcDestroy() override { delete this; }
+
+    CFirstPage m_page;
+};
+
+TEST(PropertySheetLife, SheetClosedWhileInitialisingIsNotTouchedAfterwards) {
+    InitCommonControls();
+    CSelfClosingSheet* pSheet = new CSelfClosingSheet;
+    ASSERT_NE(nullptr, pSheet);
+    EXPECT_FALSE(pSheet->Create());
+    EXPECT_EQ(static_cast<void*>(pSheet), UnreadableWhenDeleted::s_pFreed);
+    UnreadableWhenDeleted::ReleaseFreed();
+    PumpUntilIdle();
+}
+
 // ---------------------------------------------------------------- controls
 
 class ControlsTest : public ::testing::Test {
