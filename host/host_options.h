@@ -24,8 +24,9 @@ struct HostOptions {
     // The router display hides into the tray after a second and comes back
     // two seconds later.
     bool bTray = false;
-    // Pictures of the router display's preferences and tray icons go into
-    // this folder at the first refresh; null: none.
+    // Pictures of the router display's preferences, menus and tray icons,
+    // and of every page of the open options sheets, go into this folder at
+    // the first refresh; null: none.
     const char* pszPictures = nullptr;
     // The graphs' settings are loaded from this file at the start, when it
     // exists, and stored into it at the end; null: none.

@@ -123,16 +123,24 @@ void CMonitorFrame::OnSize(UINT nType, int cx, int cy) {
 
 void CMonitorFrame::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kEndTimer) {
-        End();
-    } else if (nIDEvent == kRefreshTimer) {
+        if (m_bTakingPictures)
+            m_bEndDue = true;
+        else
+            End();
+    } else if (nIDEvent == kRefreshTimer && !m_bTakingPictures) {
         OnRefresh();
     }
 }
 
 void CMonitorFrame::OnRefresh() {
     ++m_nTicks;
-    if (m_nTicks == 1 && m_pszPictures && !m_router.SavePictures(m_pszPictures))
-        m_nExitCode = 1;
+    if (m_nTicks == 1 && m_pszPictures) {
+        SavePictures();
+        if (m_bEndDue) {
+            End();
+            return;
+        }
+    }
     m_router.Update();
     if (m_nTicks == m_nHideTick)
         m_router.HideToTray();
@@ -153,6 +161,14 @@ void CMonitorFrame::OnRefresh() {
             m_nExitCode = 1;
         }
     }
+}
+
+void CMonitorFrame::SavePictures() {
+    m_bTakingPictures = true;
+    const BOOL bSheets = m_pane.SaveSheetPictures(m_pszPictures);
+    if (!m_router.SavePictures(m_pszPictures) || !bSheets)
+        m_nExitCode = 1;
+    m_bTakingPictures = false;
 }
 
 void CMonitorFrame::OnClose() {

@@ -29,6 +29,9 @@ private:
     // Where windows go that should cover neither the pane nor this one.
     CPoint BelowPaneAndSelf() const;
     void OnRefresh();
+    // The pictures of the open options sheets' pages and of the router
+    // display's user side, into m_pszPictures.
+    void SavePictures();
     // Takes the screenshot, if asked for, and closes the window.
     void End();
 
@@ -40,6 +43,10 @@ private:
     int m_nHideTick = 0;
     int m_nRestoreTick = 0;
     const char* m_pszPictures = nullptr;
+    // The pictures' dialogs and menus run modal loops that deliver this
+    // window's timers: meanwhile a refresh is dropped and the end waits.
+    bool m_bTakingPictures = false;
+    bool m_bEndDue = false;
     int m_nTicks = 0;
     const char* m_pszSettings = nullptr;
     bool m_bHistory = false;

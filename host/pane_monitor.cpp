@@ -12,6 +12,8 @@
 #include <cstring>
 #include <new>
 
+#include "host/sheet_pictures.h"
+
 namespace {
 
 // The system's interface table, in its order; empty when it cannot be read.
@@ -245,4 +247,12 @@ void CPaneMonitor::PrintOptionsSheets() const {
         printf("options sheet \"%s\": %ld,%ld %ldx%ld\n", (const char*)pSheet->GetWindowText(),
                rc.left, rc.top, rc.Width(), rc.Height());
     }
+}
+
+BOOL CPaneMonitor::SaveSheetPictures(const char* pszDir) const {
+    BOOL bAll = TRUE;
+    for (COptionsSheet* pSheet : OpenSheets())
+        bAll &= ::SaveSheetPictures(
+            pSheet, pszDir, pSheet->m_nContext == PANE ? "options-pane" : "options-display");
+    return bAll;
 }

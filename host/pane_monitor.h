@@ -34,6 +34,10 @@ public:
     void OpenOptionsSheets(int nSheets, CPoint ptTopLeft);
     // Prints the caption and screen rectangle of each open options sheet.
     void PrintOptionsSheets() const;
+    // Saves each page of each open options sheet into pszDir (see
+    // SaveSheetPictures), as options-pane-TAB.png and options-display-TAB.png;
+    // FALSE when any could not be made.
+    BOOL SaveSheetPictures(const char* pszDir) const;
 
     // The graphs' settings, one display after the other in the graphs'
     // order, in an archive file: loading takes what the file holds whole

@@ -2,7 +2,6 @@
 
 #include <quorlen.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "host/screenshot.h"
@@ -33,10 +32,9 @@ void SendLoads(CWnd* pDisplay, const RouterLoadValues& values) {
                           reinterpret_cast<LPARAM>(&values));
 }
 
-// One icon per load, as the display hands them to the shell while hidden.
+// One icon per load, as the display hands them to the shell while hidden;
+// the display stays in the pretend tray.
 std::vector<HICON> CaptureTrayIcons(CWnd* pDisplay) {
-    const AFX_SHELL_CALLS realShell = AfxShellCalls();
-    AfxShellCalls().pfnNotifyIcon = &CaptureIcon;
     pDisplay->SendMessage(RDWM_HIDE_TO_TRAY);
     for (HICON hIcon : g_capturedIcons)
         DestroyIcon(hIcon);
@@ -45,9 +43,6 @@ std::vector<HICON> CaptureTrayIcons(CWnd* pDisplay) {
         SendLoads(pDisplay, values);
     std::vector<HICON> icons;
     icons.swap(g_capturedIcons);
-    // As a double-click on the icon would.
-    pDisplay->SendMessage(RDWM_TRAY_NOTIFY, 1, WM_LBUTTONDBLCLK);
-    AfxShellCalls() = realShell;
     return icons;
 }
 
@@ -70,46 +65,72 @@ BOOL SaveTrayIcons(CWnd* pDisplay, const char* pszPath) {
     return bSaved;
 }
 
-const char* g_pszPreferencesPath;
-BOOL g_bPreferencesSaved;
+// A window that a modal loop of the display shows, a dialog or a menu: the
+// message that opens it and the one that closes it.
+struct ModalWindow {
+    const char* pszClass;
+    const char* pszCaption;
+    UINT nOpenMessage;
+    WPARAM wOpenParam;
+    LPARAM lOpenParam;
+    UINT nCloseMessage;
+    WPARAM wCloseParam;
+};
 
-// Runs inside the dialog's modal loop: takes the dialog once it shows, then
-// cancels it.
-void CALLBACK TakeDialog(HWND, UINT, UINT_PTR nTimer, DWORD) {
-    HWND hDlg = FindWindowA("#32770", kPreferencesCaption);
-    if (!hDlg || !IsWindowVisible(hDlg))
+const ModalWindow kPreferencesDialog = {
+    "#32770", kPreferencesCaption, WM_COMMAND, kPreferencesCommand, 0, WM_COMMAND, IDCANCEL};
+// As a click near the display's top left corner opens it.
+const ModalWindow kDisplayMenu = {"#32768",         nullptr,    WM_RBUTTONUP, 0,
+                                  MAKELPARAM(8, 8), WM_KEYDOWN, VK_ESCAPE};
+// As a right click on the tray icon opens it, at the cursor.
+const ModalWindow kTrayMenu = {"#32768",     nullptr,    RDWM_TRAY_NOTIFY, 1,
+                               WM_RBUTTONUP, WM_KEYDOWN, VK_ESCAPE};
+
+const ModalWindow* g_pModal;
+const char* g_pszModalPath;
+BOOL g_bModalSaved;
+
+// Runs inside the modal loop: takes the window once it shows, then closes
+// it.
+void CALLBACK TakeModalWindow(HWND, UINT, UINT_PTR nTimer, DWORD) {
+    HWND hWnd = FindWindowA(g_pModal->pszClass, g_pModal->pszCaption);
+    if (!hWnd || !IsWindowVisible(hWnd))
         return;
     KillTimer(nullptr, nTimer);
-    RedrawWindow(hDlg, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT rc;
-    GetWindowRect(hDlg, &rc);
-    g_bPreferencesSaved = SaveScreenArea(g_pszPreferencesPath, rc);
-    PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+    g_bModalSaved = SaveWindowPicture(hWnd, g_pszModalPath);
+    PostMessageA(hWnd, g_pModal->nCloseMessage, g_pModal->wCloseParam, 0);
 }
 
-BOOL SavePreferencesDialog(CWnd* pDisplay, const char* pszPath) {
-    g_pszPreferencesPath = pszPath;
-    g_bPreferencesSaved = FALSE;
-    UINT_PTR nTimer = SetTimer(nullptr, 0, 200, &TakeDialog);
-    pDisplay->SendMessage(WM_COMMAND, kPreferencesCommand);
+BOOL SaveModalWindow(CWnd* pDisplay, const ModalWindow& modal, const char* pszPath) {
+    g_pModal = &modal;
+    g_pszModalPath = pszPath;
+    g_bModalSaved = FALSE;
+    UINT_PTR nTimer = SetTimer(nullptr, 0, 200, &TakeModalWindow);
+    pDisplay->SendMessage(modal.nOpenMessage, modal.wOpenParam, modal.lOpenParam);
     KillTimer(nullptr, nTimer);
-    return g_bPreferencesSaved;
+    return ReportPicture(g_bModalSaved, pszPath);
 }
 
-BOOL Reported(BOOL bSaved, const char* pszPath) {
-    if (bSaved)
-        printf("picture: %s\n", pszPath);
-    else
-        fprintf(stderr, "cannot write the picture %s\n", pszPath);
-    return bSaved;
+// The icons and the tray menu, taken in the pretend tray; the display then
+// comes back as a double-click on its icon brings it.
+BOOL SaveTrayPictures(CWnd* pDisplay, const CString& strDir) {
+    const AFX_SHELL_CALLS realShell = AfxShellCalls();
+    AfxShellCalls().pfnNotifyIcon = &CaptureIcon;
+    const CString strIcons = strDir + "/router-tray-icons.png";
+    const BOOL bIcons = ReportPicture(SaveTrayIcons(pDisplay, strIcons), strIcons);
+    const BOOL bMenu = SaveModalWindow(pDisplay, kTrayMenu, strDir + "/router-tray-menu.png");
+    pDisplay->SendMessage(RDWM_TRAY_NOTIFY, 1, WM_LBUTTONDBLCLK);
+    AfxShellCalls() = realShell;
+    return bIcons && bMenu;
 }
 
 } // namespace
 
 BOOL SaveRouterPictures(CWnd* pDisplay, const char* pszDir) {
-    const CString strPreferences = CString(pszDir) + "/preferences.png";
-    const CString strTrayIcons = CString(pszDir) + "/tray-icons.png";
-    const BOOL bDialog = Reported(SavePreferencesDialog(pDisplay, strPreferences), strPreferences);
-    const BOOL bIcons = Reported(SaveTrayIcons(pDisplay, strTrayIcons), strTrayIcons);
-    return bDialog && bIcons;
+    const CString strDir(pszDir);
+    const BOOL bDialog =
+        SaveModalWindow(pDisplay, kPreferencesDialog, strDir + "/router-preferences.png");
+    const BOOL bMenu = SaveModalWindow(pDisplay, kDisplayMenu, strDir + "/router-menu.png");
+    const BOOL bTray = SaveTrayPictures(pDisplay, strDir);
+    return bDialog && bMenu && bTray;
 }

@@ -1,6 +1,7 @@
 #include "host/screenshot.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "afx/gdi.h"
 #include "host/png_writer.h"
@@ -57,6 +58,14 @@ private:
     const uint8_t* m_pBits = nullptr;
 };
 
+// The cx by cy area at x, y of what hSource shows.
+BOOL SaveArea(const char* pszPath, HDC hSource, int x, int y, int cx, int cy) {
+    return SavePicture(pszPath, cx, cy, [&](CDC& memory) {
+        // CAPTUREBLT takes in layered windows too.
+        return ::BitBlt(memory, 0, 0, cx, cy, hSource, x, y, SRCCOPY | CAPTUREBLT);
+    });
+}
+
 } // namespace
 
 BOOL SavePicture(const char* pszPath, int cx, int cy, const std::function<BOOL(CDC&)>& draw) {
@@ -67,13 +76,9 @@ BOOL SavePicture(const char* pszPath, int cx, int cy, const std::function<BOOL(C
 }
 
 BOOL SaveScreenArea(const char* pszPath, const RECT& rc) {
-    const int cx = rc.right - rc.left;
-    const int cy = rc.bottom - rc.top;
-    return SavePicture(pszPath, cx, cy, [&](CDC& memory) {
-        CClientDC screen(nullptr);
-        // CAPTUREBLT takes in layered windows too.
-        return memory.BitBlt(0, 0, cx, cy, &screen, rc.left, rc.top, SRCCOPY | CAPTUREBLT);
-    });
+    CClientDC screen(nullptr);
+    return screen.m_hDC &&
+           SaveArea(pszPath, screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
 }
 
 BOOL SaveScreenshot(const char* pszPath) {
@@ -81,4 +86,26 @@ BOOL SaveScreenshot(const char* pszPath) {
                      GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
                      GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
     return SaveScreenArea(pszPath, rc);
+}
+
+BOOL SaveWindowPicture(HWND hWnd, const char* pszPath) {
+    RedrawWindow(hWnd, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT rc;
+    HDC hWindow = GetWindowDC(hWnd);
+    // From the window's own context: what was just painted, even where the
+    // screen has not shown it yet.
+    BOOL bSaved = hWindow && GetWindowRect(hWnd, &rc) &&
+                  SaveArea(pszPath, hWindow, 0, 0, rc.right - rc.left, rc.bottom - rc.top);
+    if (hWindow)
+        ReleaseDC(hWnd, hWindow);
+    return bSaved;
+}
+
+BOOL ReportPicture(BOOL bSaved, const char* pszPath) {
+    if (bSaved)
+        printf("picture: %s\n", pszPath);
+    else
+        fprintf(stderr, "cannot write the picture %s\n", pszPath);
+    return bSaved;
 }

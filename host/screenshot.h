@@ -13,3 +13,8 @@ class CDC;
 BOOL SavePicture(const char* pszPath, int cx, int cy, const std::function<BOOL(CDC&)>& draw);
 BOOL SaveScreenArea(const char* pszPath, const RECT& rc);
 BOOL SaveScreenshot(const char* pszPath);
+// The window as it shows on the screen, painted anew first, frame and all.
+BOOL SaveWindowPicture(HWND hWnd, const char* pszPath);
+// Prints "picture: PATH" when bSaved, else reports the failure on stderr;
+// returns bSaved.
+BOOL ReportPicture(BOOL bSaved, const char* pszPath);

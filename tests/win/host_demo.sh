@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The demo host end to end: a command line it refuses gets the usage and
 # status 2; a short run with both options sheets open shows the loads, ends
-# by itself, reports the sheets and leaves a screenshot of the whole screen
-# in which the pane's graphs show.
+# by itself after the pictures it was asked for, reports the sheets and
+# leaves a screenshot of the whole screen in which the pane's graphs show.
 #   host_demo.sh BIN_DIR PNG_FILE
 set -uo pipefail
 bin=$1
@@ -25,14 +25,20 @@ status=$?
 check "refused command line: status $status" [ $status -eq 2 ]
 check "refused command line: usage shown" grep -q "^usage: vqhost" <<<"$usage"
 
+pnm=$(mktemp)
+pictures=$(mktemp -d)
+trap 'rm -f "$pnm"; rm -rf "$pictures"' EXIT
+# The end comes while the pictures are taken and waits for them.
 rm -f "$png"
-output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 2 --screenshot "$png" --options both)
+output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 2 --screenshot "$png" --options both \
+    --pictures "$pictures")
 status=$?
 output=${output//$'\r'/} # the host's stdout is a Windows text stream
 echo "$output"
 check "exit status $status" [ $status -eq 0 ]
 check "router loads shown" grep -Eq "^localhost: CPU [0-9]+%, MEM [0-9]+%" <<<"$output"
 check "screenshot reported" grep -Fqx "screenshot: $png" <<<"$output"
+check "all pictures reported before the end" [ "$(grep -c "^picture: " <<<"$output")" -eq 11 ]
 for caption in "Vantry options" "Graph display options"; do
     check "options sheet \"$caption\" open at the end" \
         grep -Eq "^options sheet \"$caption\": [0-9]+,[0-9]+ [0-9]+x[0-9]+$" <<<"$output"
@@ -40,8 +46,6 @@ done
 
 # The PNG decodes at the size of the X screen.
 screen=$(xdpyinfo -display "$(cat "$VQ_WINE_DIR/display")" | awk '/dimensions:/ {print $2}')
-pnm=$(mktemp)
-trap 'rm -f "$pnm"' EXIT
 pngtopnm "$png" >"$pnm"
 check "screenshot decodes" [ $? -eq 0 ]
 size=$(pamfile -size "$pnm" | tr ' ' x)
@@ -57,25 +61,49 @@ if [ -n "${h:-}" ]; then
     check "green graph pixels in the pane" [ "${green:-0}" -gt 0 ]
 fi
 # The router display goes into the tray and comes back from it; the pictures
-# of its preferences dialog and of its tray icons at five loads decode. Ten
-# seconds in, the first graph's history window writes its dump.
-pictures=$(mktemp -d)
-trap 'rm -f "$pnm"; rm -rf "$pictures"' EXIT
+# of its preferences dialog, its menus, its tray icons at five loads and of
+# every page of both options sheets decode and show more than one colour;
+# the pages of a sheet are as large as the sheet.
+# Ten seconds in, the first graph's history window writes its dump.
+rm -f "$pictures"/*
 dump=$pictures/history.txt
 output=$("$root/scripts/wine-run.sh" "$bin/vqhost.exe" --seconds 11 --tray --pictures "$pictures" \
-    --dump "$dump")
+    --dump "$dump" --options both)
 status=$?
 output=${output//$'\r'/}
 echo "$output"
 check "tray run: exit status $status" [ $status -eq 0 ]
 check "hidden to the tray" grep -Fqx "localhost: hidden to the tray" <<<"$output"
 check "restored from the tray" grep -Fqx "localhost: restored from the tray" <<<"$output"
-for name in preferences tray-icons; do
+pane_pages=(autohide display-size default-display-scaling default-display-colors)
+display_pages=(scaling alarm-marks colors)
+for name in router-preferences router-menu router-tray-icons router-tray-menu \
+    "${pane_pages[@]/#/options-pane-}" "${display_pages[@]/#/options-display-}"; do
     check "$name picture reported" grep -Fqx "picture: $pictures/$name.png" <<<"$output"
-    check "$name picture decodes" pngtopnm "$pictures/$name.png" >/dev/null
+    colours=$(pngtopnm "$pictures/$name.png" | ppmhist -noheader | wc -l)
+    check "$name picture of $colours colours" [ "$colours" -gt 1 ]
 done
-size=$(pngtopnm "$pictures/tray-icons.png" | pamfile -size | tr ' ' x)
+size=$(pngtopnm "$pictures/router-tray-icons.png" | pamfile -size | tr ' ' x)
 check "tray icons picture of $size" [ "$size" = "736x160" ]
+check_pages() { # caption, picture name prefix, then the sheet's pages
+    local caption=$1 prefix=$2 sheet page
+    shift 2
+    sheet=$(sed -nE "s/^options sheet \"$caption\": [0-9]+,[0-9]+ ([0-9]+x[0-9]+)$/\1/p" <<<"$output")
+    for page; do
+        check "$prefix-$page as large as the sheet ($sheet)" \
+            [ "$(pngtopnm "$pictures/$prefix-$page.png" | pamfile -size | tr ' ' x)" = "$sheet" ]
+    done
+    # Each picture with its own page, each with the sheet's OK and Cancel
+    # (in the bottom rows) painted in full.
+    check "\"$caption\" pages differ" [ "$(for page; do
+        pngtopnm "$pictures/$prefix-$page.png" | md5sum
+    done | sort -u | wc -l)" -eq $# ]
+    check "\"$caption\" buttons alike on every page" [ "$(for page; do
+        pngtopnm "$pictures/$prefix-$page.png" | pamcut -bottom -1 -height 36 | md5sum
+    done | sort -u | wc -l)" -eq 1 ]
+}
+check_pages "Vantry options" options-pane "${pane_pages[@]}"
+check_pages "Graph display options" options-display "${display_pages[@]}"
 check "history dump reported" grep -Fqx "history dump: $dump" <<<"$output"
 # CR LF line ends; the title, an empty line, the header, hyphens as long as
 # the header, then rows that start with a time.
