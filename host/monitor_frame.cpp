@@ -9,6 +9,8 @@ namespace {
 const UINT_PTR kRefreshTimer = 1;
 const UINT_PTR kEndTimer = 2;
 const UINT kRefreshMilliseconds = 1000;
+// Ten samples in, the history has rows to show.
+const int kHistoryTick = 10;
 const int kClientWidth = 160;
 const int kClientHeight = 130;
 const DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
@@ -123,24 +125,26 @@ void CMonitorFrame::OnSize(UINT nType, int cx, int cy) {
 
 void CMonitorFrame::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == kEndTimer) {
-        if (m_bTakingPictures)
-            m_bEndDue = true;
-        else
+        m_bEndDue = true;
+        if (!IsWorkPending())
             End();
     } else if (nIDEvent == kRefreshTimer && !m_bTakingPictures) {
         OnRefresh();
+        if (m_hWnd && m_bEndDue && !IsWorkPending())
+            End();
     }
+}
+
+// The pictures and the dump asked for are made before the run ends, however
+// long the pictures held up the refreshes that count towards the dump.
+bool CMonitorFrame::IsWorkPending() const {
+    return m_bTakingPictures || (m_pszDump && m_nTicks < kHistoryTick);
 }
 
 void CMonitorFrame::OnRefresh() {
     ++m_nTicks;
-    if (m_nTicks == 1 && m_pszPictures) {
+    if (m_nTicks == 1 && m_pszPictures)
         SavePictures();
-        if (m_bEndDue) {
-            End();
-            return;
-        }
-    }
     m_router.Update();
     if (m_nTicks == m_nHideTick)
         m_router.HideToTray();
@@ -151,8 +155,7 @@ void CMonitorFrame::OnRefresh() {
         return;
     }
     m_pane.Update();
-    // Ten samples in, the history has rows to show.
-    if ((m_bHistory || m_pszDump) && m_nTicks == 10) {
+    if ((m_bHistory || m_pszDump) && m_nTicks == kHistoryTick) {
         m_pane.OpenFirstHistory();
         if (m_pszDump && m_pane.DumpFirstHistory(m_pszDump)) {
             printf("history dump: %s\n", m_pszDump);

@@ -29,6 +29,7 @@ private:
     // Where windows go that should cover neither the pane nor this one.
     CPoint BelowPaneAndSelf() const;
     void OnRefresh();
+    bool IsWorkPending() const;
     // The pictures of the open options sheets' pages and of the router
     // display's user side, into m_pszPictures.
     void SavePictures();
