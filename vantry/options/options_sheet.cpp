@@ -71,6 +71,9 @@ void COptionsSheet::AddPages() {
         AddPage(&m_pageColors);
         break;
     case GRAPH_DISPLAY:
+        // The pages' own captions name a pane's defaults.
+        UseCaption(m_pageColors, IDS_OPTIONS_COLORS);
+        UseCaption(m_pageScaling, IDS_OPTIONS_SCALING);
         AddPage(&m_pageScaling);
         AddPage(&m_pageAlarms);
         AddPage(&m_pageColors);
@@ -86,8 +89,6 @@ OptionsPageValues COptionsSheet::PageValues() {
 
 void COptionsSheet::LoadValues() {
     if (m_nContext == GRAPH_DISPLAY) {
-        UseCaption(m_pageColors, IDS_OPTIONS_COLORS);
-        UseCaption(m_pageScaling, IDS_OPTIONS_SCALING);
         CGraphDisplayWnd* pDisplay = static_cast<CGraphDisplayWnd*>(m_pTarget);
         LoadDisplayValues(*pDisplay, pDisplay->GetColors(), PageValues());
     } else if (m_nContext == PANE) {
