@@ -50,20 +50,5 @@ void CGraphDisplayWnd::FillHistoryList(CListCtrl& list, CHistoryRows& rows) {
 }
 
 void CGraphDisplayWnd::OpenHistory() {
-    if (m_pHistoryDlg) {
-        ::SetActiveWindow(m_pHistoryDlg->m_hWnd);
-        return;
-    }
-    CHistoryDialog* pDialog = new CHistoryDialog(this);
-    m_pHistoryDlg = pDialog;
-    pDialog->SetBackReference(&m_pHistoryDlg);
-    if (pDialog->Create()) {
-        pDialog->ShowWindow(SW_SHOW);
-        return;
-    }
-    // A window that existed has deleted its object and cleared the pointer.
-    if (m_pHistoryDlg == pDialog) {
-        m_pHistoryDlg = nullptr;
-        delete pDialog;
-    }
+    OpenHistoryOf(this, m_pHistoryDlg);
 }

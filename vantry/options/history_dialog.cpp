@@ -1,6 +1,7 @@
 #include "vantry/options/history_dialog.h"
 
 #include "vantry/display/graph_display_wnd.h"
+#include "vantry/options/modeless_window.h"
 #include "vantry/res/resource.h"
 
 IMPLEMENT_DYNAMIC(CHistoryDialog, CDialog)
@@ -17,6 +18,11 @@ CHistoryDialog::~CHistoryDialog() = default;
 
 BOOL CHistoryDialog::Create() {
     return CDialog::Create(IDD_HISTORY, m_pDisplay);
+}
+
+void OpenHistoryOf(CGraphDisplayWnd* pDisplay, CHistoryDialog*& rpDialog) {
+    OpenModelessOf(
+        rpDialog, [pDisplay] { return new CHistoryDialog(pDisplay); }, &CHistoryDialog::Create);
 }
 
 void CHistoryDialog::DoDataExchange(CDataExchange* pDX) {

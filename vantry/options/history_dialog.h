@@ -46,3 +46,7 @@ private:
 
     CHistoryRows m_rows;
 };
+
+// Activates the display's open history, or opens one, remembered in
+// rpDialog until it closes.
+void OpenHistoryOf(CGraphDisplayWnd* pDisplay, CHistoryDialog*& rpDialog);

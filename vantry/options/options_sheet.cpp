@@ -1,6 +1,7 @@
 #include "vantry/options/options_sheet.h"
 
 #include "vantry/display/graph_display_wnd.h"
+#include "vantry/options/modeless_window.h"
 #include "vantry/pane/vantry_wnd.h"
 #include "vantry/res/resource.h"
 
@@ -163,18 +164,7 @@ void COptionsSheet::PostNcDestroy() {
 }
 
 void OpenOptionsSheetOf(CWnd* pTarget, COptionsSheet*& rpSheet, LPCSTR pszCaption) {
-    if (rpSheet) {
-        ::SetActiveWindow(rpSheet->m_hWnd);
-        return;
-    }
-    rpSheet = new COptionsSheet(pszCaption, pTarget, 0);
-    rpSheet->SetBackReference(&rpSheet);
-    // A window that came and went has deleted the sheet and cleared the
-    // pointer; one that never came leaves the sheet to us.
-    if (!rpSheet->CreateModeless()) {
-        delete rpSheet;
-        rpSheet = nullptr;
-        return;
-    }
-    rpSheet->ShowWindow(SW_SHOW);
+    OpenModelessOf(
+        rpSheet, [&] { return new COptionsSheet(pszCaption, pTarget, 0); },
+        &COptionsSheet::CreateModeless);
 }
