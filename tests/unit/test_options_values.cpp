@@ -34,13 +34,16 @@ struct Pages {
 const DisplayColorSet kOddColors = {0x010101, 0x020202, 0x030303, 0x040404,
                                     0x050505, 0x060606, 0x070707};
 
+std::vector<COLORREF> ColorList(const DisplayColorSet& colors) {
+    std::vector<COLORREF> list;
+    for (auto field : kDisplayColorSetFields)
+        list.push_back(colors.*field);
+    return list;
+}
+
 void ExpectSameColors(const DisplayColorSet& expected, const DisplayColorSet& got,
                       const CalledFrom& = {}) {
-    EXPECT_EQ((std::vector<COLORREF>{expected.crBackground, expected.crLabel, expected.crLabelBk,
-                                     expected.crAxis, expected.crGraph, expected.crHighlight,
-                                     expected.crHighlightBk}),
-              (std::vector<COLORREF>{got.crBackground, got.crLabel, got.crLabelBk, got.crAxis,
-                                     got.crGraph, got.crHighlight, got.crHighlightBk}));
+    EXPECT_EQ(ColorList(expected), ColorList(got));
 }
 
 // What a mode list's selection change does: the values on screen are kept
