@@ -8,6 +8,7 @@
 #include "tests/file_bytes.h"
 #include "vantry/display/graph_display_wnd.h"
 #include "vantry/options/history_dialog.h"
+#include "vantry/res/resource.h"
 
 #include <cstdio>
 #include <string>
@@ -97,9 +98,8 @@ TEST_F(HistoryDialogTest, TitleColumnsAndRows) {
     EXPECT_TRUE(list.GetStyle() & LVS_SINGLESEL);
     RECT rc;
     list.GetClientRect(&rc);
-    const int w = rc.right - 16;
-    const int widths[] = {w / 4 + 32, (w - (w / 4 + 32)) / 3, (w - (w / 4 + 32)) / 3,
-                          (w - (w / 4 + 32)) / 3};
+    int widths[HISTORY_COLUMNS];
+    HistoryColumnWidths(rc.right, widths);
     const char* headers[] = {"Time", "Value (kbit)", "Delta", "Delta speed (kbit per second)"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(list.GetColumnText(i), headers[i]) << i;
@@ -114,6 +114,42 @@ TEST_F(HistoryDialogTest, TitleColumnsAndRows) {
         for (int c = 1; c < 4; ++c)
             EXPECT_EQ(list.GetItemText(r, c), rows[r][c - 1]) << r << "," << c;
     }
+}
+
+// The list asks for a cell's text by notification: a request outside the
+// rows or columns gets an empty text, one with no room gets nothing, and a
+// text longer than the room is cut to it.
+TEST_F(HistoryDialogTest, CellRequestsOutsideTheRowsOrTheRoomAreAnsweredSafely) {
+    FeedThree();
+    CHistoryDialog* pDialog = Open();
+    ASSERT_NE(pDialog, nullptr);
+    const std::string strTime = (const char*)TimeText(kTimes[0]);
+    // Asks the dialog for one cell, as the list does, into pszBuffer.
+    auto request = [&](int nItem, int nSubItem, int cchRoom, char* pszBuffer) {
+        NMLVDISPINFOA info = {};
+        info.hdr = {pDialog->m_list.m_hWnd, IDC_HISTORY_LIST, LVN_GETDISPINFOA};
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = nItem;
+        info.item.iSubItem = nSubItem;
+        info.item.pszText = pszBuffer;
+        info.item.cchTextMax = cchRoom;
+        ::SendMessageA(pDialog->m_hWnd, WM_NOTIFY, IDC_HISTORY_LIST, (LPARAM)&info);
+    };
+    struct Case {
+        int nItem, nSubItem, cchRoom;
+        std::string expected;
+    } cases[] = {
+        {0, 0, 64, strTime}, {1, 1, 64, "25"},       {2, 3, 64, "0"}, {3, 1, 64, ""},
+        {-1, 1, 64, ""},     {1, 4, 64, ""},         {1, -1, 64, ""}, {1, 1, 2, "2"},
+        {1, 1, 1, ""},       {1, 1, 0, "untouched"},
+    };
+    for (const Case& c : cases) {
+        char szText[64] = "untouched";
+        request(c.nItem, c.nSubItem, c.cchRoom, szText);
+        EXPECT_EQ(c.expected, szText) << c.nItem << "," << c.nSubItem << " in " << c.cchRoom;
+    }
+    // No buffer: nothing is written.
+    request(1, 1, 64, nullptr);
 }
 
 // Opening again brings the open window forward; its list stays the
@@ -250,8 +286,8 @@ TEST_F(HistoryDialogTest, CancelledDumpWritesNothing) {
     FakeDialogBoxes boxes; // answers Cancel
     CHistoryDialog* pDialog = Open();
     ASSERT_NE(pDialog, nullptr);
-    ::SendMessageA(pDialog->m_hWnd, WM_COMMAND, MAKEWPARAM(5040, BN_CLICKED),
-                   (LPARAM)GetDlgItem(pDialog->m_hWnd, 5040));
+    ::SendMessageA(pDialog->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_DUMP_TO_FILE, BN_CLICKED),
+                   (LPARAM)GetDlgItem(pDialog->m_hWnd, IDC_DUMP_TO_FILE));
     EXPECT_EQ(boxes.saveFileCalls.size(), 1u) << "the button asks for a file";
     EXPECT_EQ(GetFileAttributesA(m_strPath), INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(boxes.messageBoxCalls.empty());
