@@ -212,29 +212,40 @@ TEST_F(HistoryInUtc, ReplacesAnExistingFileWhole) {
     EXPECT_EQ(strDump.substr(0, 7), "T\r\n\r\nTi");
 }
 
-// A disk that fills up in the middle of the dump: the failure is reported
-// and no partial file stays behind. A file size limit plays the full disk.
+// A disk that fills up in the middle of the dump, or before the first row:
+// the failure is reported and no partial file stays behind. A file size
+// limit plays the full disk.
 TEST_F(HistoryInUtc, AFailedWriteLeavesNoFile) {
-    SampleSeries series;
-    for (int i = 0; i < 5000; ++i)
-        Append(series, i, 1, 1, kExampleTime + i);
-    CHistoryRows rows;
-    ASSERT_TRUE(rows.Take(series, 0));
+    struct Case {
+        int nRows;
+        rlim_t nLimit;
+    } cases[] = {
+        {5000, 100000}, // the dump is about 350,000 bytes
+        {0, 10},        // the title's line already overflows
+    };
     CString headers[HISTORY_COLUMNS] = {"Time", "Value", "Delta", "Delta speed"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nRows);
+        SampleSeries series;
+        for (int i = 0; i < c.nRows; ++i)
+            Append(series, i, 1, 1, kExampleTime + i);
+        CHistoryRows rows;
+        ASSERT_TRUE(rows.Take(series, 0));
 
-    rlimit old;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 100000; // the dump is about 350,000 bytes
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    CStdioFile file;
-    BOOL bDumped = DumpHistoryToFile(file, m_strPath.c_str(), "T", headers, rows);
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
+        rlimit old;
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = old;
+        limited.rlim_cur = c.nLimit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        CStdioFile file;
+        BOOL bDumped = DumpHistoryToFile(file, m_strPath.c_str(), "Title", headers, rows);
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(bDumped);
-    EXPECT_FALSE(FileExists());
+        EXPECT_FALSE(bDumped);
+        EXPECT_FALSE(FileExists());
+    }
 }
 
 TEST_F(HistoryInUtc, AFileThatCannotBeCreatedIsReported) {
