@@ -60,8 +60,10 @@ CGraphDisplayWnd* NewDisplay(CWnd& parent) {
     CGraphDisplayWnd* pDisplay = new CGraphDisplayWnd(&parent);
     RECT rc = {0, 0, 204, 104};
     if (!pDisplay->CreateEx(0, AfxRegisterWndClass(0), "Graph display", WS_CHILD | WS_VISIBLE, rc,
-                            &parent, 0))
+                            &parent, 0)) {
+        delete pDisplay;
         return nullptr;
+    }
     return pDisplay;
 }
 
