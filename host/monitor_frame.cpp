@@ -11,6 +11,9 @@ const UINT_PTR kEndTimer = 2;
 const UINT kRefreshMilliseconds = 1000;
 // Ten samples in, the history has rows to show.
 const int kHistoryTick = 10;
+// The router display's round trip through the tray.
+const int kHideTick = 1;
+const int kRestoreTick = 3;
 const int kClientWidth = 160;
 const int kClientHeight = 130;
 const DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
@@ -54,15 +57,7 @@ BOOL CMonitorFrame::Create(HMODULE hQuorlen, const HostOptions& options) {
     PlaceBesidePane();
     if (options.nOptionsSheets)
         m_pane.OpenOptionsSheets(options.nOptionsSheets, BelowPaneAndSelf());
-    m_pszScreenshot = options.pszScreenshot;
-    m_pszPictures = options.pszPictures;
-    if (options.bTray) {
-        m_nHideTick = 1;
-        m_nRestoreTick = 3;
-    }
-    m_pszSettings = options.pszSettings;
-    m_bHistory = options.bHistory;
-    m_pszDump = options.pszDump;
+    m_options = options;
     SetTimer(kRefreshTimer, kRefreshMilliseconds);
     if (options.nSeconds > 0)
         SetTimer(kEndTimer, (UINT)options.nSeconds * 1000);
@@ -99,18 +94,18 @@ void CMonitorFrame::End() {
         pPane->GetWindowRect(&rc);
         printf("pane window: %ld,%ld %ldx%ld\n", rc.left, rc.top, rc.Width(), rc.Height());
         m_pane.PrintOptionsSheets();
-        if (m_pszSettings && !m_pane.StoreSettings(m_pszSettings)) {
-            fprintf(stderr, "cannot store the settings in %s\n", m_pszSettings);
+        if (m_options.pszSettings && !m_pane.StoreSettings(m_options.pszSettings)) {
+            fprintf(stderr, "cannot store the settings in %s\n", m_options.pszSettings);
             m_nExitCode = 1;
         }
     }
-    if (m_pszScreenshot) {
+    if (m_options.pszScreenshot) {
         PaintNow(this);
         PaintNow(m_pane.GetPane());
-        if (SaveScreenshot(m_pszScreenshot)) {
-            printf("screenshot: %s\n", m_pszScreenshot);
+        if (SaveScreenshot(m_options.pszScreenshot)) {
+            printf("screenshot: %s\n", m_options.pszScreenshot);
         } else {
-            fprintf(stderr, "cannot write the screenshot %s\n", m_pszScreenshot);
+            fprintf(stderr, "cannot write the screenshot %s\n", m_options.pszScreenshot);
             m_nExitCode = 1;
         }
     }
@@ -138,29 +133,29 @@ void CMonitorFrame::OnTimer(UINT_PTR nIDEvent) {
 // The pictures and the dump asked for are made before the run ends, however
 // long the pictures held up the refreshes that count towards the dump.
 bool CMonitorFrame::IsWorkPending() const {
-    return m_bTakingPictures || (m_pszDump && m_nTicks < kHistoryTick);
+    return m_bTakingPictures || (m_options.pszDump && m_nTicks < kHistoryTick);
 }
 
 void CMonitorFrame::OnRefresh() {
     ++m_nTicks;
-    if (m_nTicks == 1 && m_pszPictures)
+    if (m_nTicks == 1 && m_options.pszPictures)
         SavePictures();
     m_router.Update();
-    if (m_nTicks == m_nHideTick)
+    if (m_options.bTray && m_nTicks == kHideTick)
         m_router.HideToTray();
-    else if (m_nTicks == m_nRestoreTick)
+    else if (m_options.bTray && m_nTicks == kRestoreTick)
         m_router.RestoreFromTray();
     if (!m_pane.IsOpen()) {
         End();
         return;
     }
     m_pane.Update();
-    if ((m_bHistory || m_pszDump) && m_nTicks == kHistoryTick) {
+    if ((m_options.bHistory || m_options.pszDump) && m_nTicks == kHistoryTick) {
         m_pane.OpenFirstHistory();
-        if (m_pszDump && m_pane.DumpFirstHistory(m_pszDump)) {
-            printf("history dump: %s\n", m_pszDump);
-        } else if (m_pszDump) {
-            fprintf(stderr, "cannot dump the history into %s\n", m_pszDump);
+        if (m_options.pszDump && m_pane.DumpFirstHistory(m_options.pszDump)) {
+            printf("history dump: %s\n", m_options.pszDump);
+        } else if (m_options.pszDump) {
+            fprintf(stderr, "cannot dump the history into %s\n", m_options.pszDump);
             m_nExitCode = 1;
         }
     }
@@ -168,8 +163,8 @@ void CMonitorFrame::OnRefresh() {
 
 void CMonitorFrame::SavePictures() {
     m_bTakingPictures = true;
-    const BOOL bSheets = m_pane.SaveSheetPictures(m_pszPictures);
-    if (!m_router.SavePictures(m_pszPictures) || !bSheets)
+    const BOOL bSheets = m_pane.SaveSheetPictures(m_options.pszPictures);
+    if (!m_router.SavePictures(m_options.pszPictures) || !bSheets)
         m_nExitCode = 1;
     m_bTakingPictures = false;
 }

@@ -31,26 +31,19 @@ private:
     void OnRefresh();
     bool IsWorkPending() const;
     // The pictures of the open options sheets' pages and of the router
-    // display's user side, into m_pszPictures.
+    // display's user side, into the pictures folder.
     void SavePictures();
     // Takes the screenshot, if asked for, and closes the window.
     void End();
 
     CRouterMonitor m_router;
     CPaneMonitor m_pane;
-    const char* m_pszScreenshot = nullptr;
-    // The router display's tray round trip and pictures, at the refresh
-    // ticks of these numbers; 0: none.
-    int m_nHideTick = 0;
-    int m_nRestoreTick = 0;
-    const char* m_pszPictures = nullptr;
+    // As given to Create, once the windows are there.
+    HostOptions m_options;
     // The pictures' dialogs and menus run modal loops that deliver this
     // window's timers: meanwhile a refresh is dropped and the end waits.
     bool m_bTakingPictures = false;
     bool m_bEndDue = false;
     int m_nTicks = 0;
-    const char* m_pszSettings = nullptr;
-    bool m_bHistory = false;
-    const char* m_pszDump = nullptr;
     int m_nExitCode = 0;
 };

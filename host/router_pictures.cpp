@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "host/screenshot.h"
+#include "quorlen/res/resource.h"
 
 namespace {
 
-const UINT kPreferencesCommand = 32771;
 const char kPreferencesCaption[] = "Router display preferences";
 // CPU and MEM loads of the icons, left to right.
 const RouterLoadValues kIconLoads[] = {{0, 0}, {42, 7}, {50, 50}, {75, 95}, {100, 100}};
@@ -65,8 +65,20 @@ BOOL SaveTrayIcons(CWnd* pDisplay, const char* pszPath) {
     return bSaved;
 }
 
+// The drop-down palette of the dialog's Normal colour button, as a click on
+// the button opens it; an open palette holds the capture. Closing the dialog
+// closes it too.
+HWND OpenColourPalette(HWND hDialog) {
+    HWND hPicker = GetDlgItem(hDialog, IDC_RD_NORMAL_COLOUR);
+    if (!hPicker)
+        return nullptr;
+    SendMessageA(hPicker, BM_CLICK, 0, 0);
+    return GetCapture();
+}
+
 // A window that a modal loop of the display shows, a dialog or a menu: the
-// message that opens it and the one that closes it.
+// message that opens it and the one that closes it. With pfnInside the
+// picture is of the window that it opens in the shown one instead.
 struct ModalWindow {
     const char* pszClass;
     const char* pszCaption;
@@ -75,16 +87,19 @@ struct ModalWindow {
     LPARAM lOpenParam;
     UINT nCloseMessage;
     WPARAM wCloseParam;
+    HWND (*pfnInside)(HWND hShown);
 };
 
 const ModalWindow kPreferencesDialog = {
-    "#32770", kPreferencesCaption, WM_COMMAND, kPreferencesCommand, 0, WM_COMMAND, IDCANCEL};
+    "#32770", kPreferencesCaption, WM_COMMAND, ID_RD_PREFERENCES, 0, WM_COMMAND, IDCANCEL, nullptr};
+const ModalWindow kColourPalette = {"#32770", kPreferencesCaption, WM_COMMAND, ID_RD_PREFERENCES,
+                                    0,        WM_COMMAND,          IDCANCEL,   &OpenColourPalette};
 // As a click near the display's top left corner opens it.
 const ModalWindow kDisplayMenu = {"#32768",         nullptr,    WM_RBUTTONUP, 0,
-                                  MAKELPARAM(8, 8), WM_KEYDOWN, VK_ESCAPE};
+                                  MAKELPARAM(8, 8), WM_KEYDOWN, VK_ESCAPE,    nullptr};
 // As a right click on the tray icon opens it, at the cursor.
 const ModalWindow kTrayMenu = {"#32768",     nullptr,    RDWM_TRAY_NOTIFY, 1,
-                               WM_RBUTTONUP, WM_KEYDOWN, VK_ESCAPE};
+                               WM_RBUTTONUP, WM_KEYDOWN, VK_ESCAPE,        nullptr};
 
 const ModalWindow* g_pModal;
 const char* g_pszModalPath;
@@ -97,7 +112,8 @@ void CALLBACK TakeModalWindow(HWND, UINT, UINT_PTR nTimer, DWORD) {
     if (!hWnd || !IsWindowVisible(hWnd))
         return;
     KillTimer(nullptr, nTimer);
-    g_bModalSaved = SaveWindowPicture(hWnd, g_pszModalPath);
+    HWND hPictured = g_pModal->pfnInside ? g_pModal->pfnInside(hWnd) : hWnd;
+    g_bModalSaved = hPictured && SaveWindowPicture(hPictured, g_pszModalPath);
     PostMessageA(hWnd, g_pModal->nCloseMessage, g_pModal->wCloseParam, 0);
 }
 
@@ -130,7 +146,8 @@ BOOL SaveRouterPictures(CWnd* pDisplay, const char* pszDir) {
     const CString strDir(pszDir);
     const BOOL bDialog =
         SaveModalWindow(pDisplay, kPreferencesDialog, strDir + "/router-preferences.png");
+    const BOOL bPalette = SaveModalWindow(pDisplay, kColourPalette, strDir + "/colour-palette.png");
     const BOOL bMenu = SaveModalWindow(pDisplay, kDisplayMenu, strDir + "/router-menu.png");
     const BOOL bTray = SaveTrayPictures(pDisplay, strDir);
-    return bDialog && bMenu && bTray;
+    return bDialog && bPalette && bMenu && bTray;
 }

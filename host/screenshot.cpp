@@ -75,17 +75,12 @@ BOOL SavePicture(const char* pszPath, int cx, int cy, const std::function<BOOL(C
     return picture.Draw(draw) && picture.Save(pszPath);
 }
 
-BOOL SaveScreenArea(const char* pszPath, const RECT& rc) {
+BOOL SaveScreenshot(const char* pszPath) {
     CClientDC screen(nullptr);
     return screen.m_hDC &&
-           SaveArea(pszPath, screen, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-}
-
-BOOL SaveScreenshot(const char* pszPath) {
-    const RECT rc = {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                     GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                     GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-    return SaveScreenArea(pszPath, rc);
+           SaveArea(pszPath, screen, GetSystemMetrics(SM_XVIRTUALSCREEN),
+                    GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                    GetSystemMetrics(SM_CYVIRTUALSCREEN));
 }
 
 BOOL SaveWindowPicture(HWND hWnd, const char* pszPath) {

@@ -1,4 +1,4 @@
-// Pictures as PNG files: the whole screen, a part of it, or anything drawn.
+// Pictures as PNG files: the whole screen, a window, or anything drawn.
 #pragma once
 
 #include <windows.h>
@@ -11,7 +11,6 @@ class CDC;
 // 24-bit bitmap, and saves it; FALSE when the picture cannot be made, draw
 // returns FALSE or the file cannot be written.
 BOOL SavePicture(const char* pszPath, int cx, int cy, const std::function<BOOL(CDC&)>& draw);
-BOOL SaveScreenArea(const char* pszPath, const RECT& rc);
 BOOL SaveScreenshot(const char* pszPath);
 // The window as it shows on the screen, painted anew first, frame and all.
 BOOL SaveWindowPicture(HWND hWnd, const char* pszPath);

@@ -20,85 +20,92 @@ std::string Joined(const std::vector<const char*>& args) {
     return str;
 }
 
+// Every field, so that one comparison shows each that differs.
+std::string Described(const HostOptions& o) {
+    auto text = [](const char* psz) { return psz ? '"' + std::string(psz) + '"' : "null"; };
+    return "seconds " + std::to_string(o.nSeconds) + ", screenshot " + text(o.pszScreenshot) +
+           ", vertical " + std::to_string(o.bVertical) + ", dock " + std::to_string(o.nDockEdge) +
+           ", sheets " + std::to_string(o.nOptionsSheets) + ", tray " + std::to_string(o.bTray) +
+           ", pictures " + text(o.pszPictures) + ", settings " + text(o.pszSettings) +
+           ", history " + std::to_string(o.bHistory) + ", dump " + text(o.pszDump);
+}
+
 TEST(HostOptions, AnyOrderEachAtMostOnce) {
+    HostOptions none;
+    ASSERT_TRUE(Parse({}, none));
+    EXPECT_EQ("seconds 0, screenshot null, vertical 0, dock -1, sheets 0, tray 0, pictures null, "
+              "settings null, history 0, dump null",
+              Described(none));
+    // Each command line with what it changes in the options of none.
     const struct {
         std::vector<const char*> args;
-        unsigned long nSeconds;
-        const char* pszScreenshot;
-        bool bVertical;
-        int nDockEdge;
-        int nOptionsSheets = 0;
-        bool bTray = false;
-        const char* pszPictures = nullptr;
-        const char* pszSettings = nullptr;
-        bool bHistory = false;
-        const char* pszDump = nullptr;
+        void (*change)(HostOptions&);
     } cases[] = {
-        {{}, 0, nullptr, false, -1},
-        {{"--seconds", "5"}, 5, nullptr, false, -1},
-        {{"--screenshot", "a.png", "--vertical", "--seconds", "7"}, 7, "a.png", true, -1},
-        {{"--vertical", "--screenshot", "-"}, 0, "-", true, -1},
-        {{"--seconds", "2147483"}, kMaxSeconds, nullptr, false, -1},
-        {{"--dock", "left", "--seconds", "3"}, 3, nullptr, false, 0},
-        {{"--dock", "top"}, 0, nullptr, false, 1},
-        {{"--vertical", "--dock", "right"}, 0, nullptr, true, 2},
-        {{"--dock", "bottom"}, 0, nullptr, false, 3},
-        {{"--options", "pane"}, 0, nullptr, false, -1, kPaneSheet},
-        {{"--options", "display", "--seconds", "4"}, 4, nullptr, false, -1, kDisplaySheet},
-        {{"--vertical", "--options", "both"}, 0, nullptr, true, -1, kPaneSheet | kDisplaySheet},
-        {{"--tray"}, 0, nullptr, false, -1, 0, true},
+        {{"--seconds", "5"}, [](HostOptions& o) { o.nSeconds = 5; }},
+        {{"--screenshot", "a.png", "--vertical", "--seconds", "7"},
+         [](HostOptions& o) {
+             o.nSeconds = 7;
+             o.pszScreenshot = "a.png";
+             o.bVertical = true;
+         }},
+        {{"--vertical", "--screenshot", "-"},
+         [](HostOptions& o) {
+             o.pszScreenshot = "-";
+             o.bVertical = true;
+         }},
+        {{"--seconds", "2147483"}, [](HostOptions& o) { o.nSeconds = kMaxSeconds; }},
+        {{"--dock", "left", "--seconds", "3"},
+         [](HostOptions& o) {
+             o.nSeconds = 3;
+             o.nDockEdge = 0;
+         }},
+        {{"--dock", "top"}, [](HostOptions& o) { o.nDockEdge = 1; }},
+        {{"--vertical", "--dock", "right"},
+         [](HostOptions& o) {
+             o.bVertical = true;
+             o.nDockEdge = 2;
+         }},
+        {{"--dock", "bottom"}, [](HostOptions& o) { o.nDockEdge = 3; }},
+        {{"--options", "pane"}, [](HostOptions& o) { o.nOptionsSheets = kPaneSheet; }},
+        {{"--options", "display", "--seconds", "4"},
+         [](HostOptions& o) {
+             o.nSeconds = 4;
+             o.nOptionsSheets = kDisplaySheet;
+         }},
+        {{"--vertical", "--options", "both"},
+         [](HostOptions& o) {
+             o.bVertical = true;
+             o.nOptionsSheets = kPaneSheet | kDisplaySheet;
+         }},
+        {{"--tray"}, [](HostOptions& o) { o.bTray = true; }},
         {{"--pictures", "docs", "--tray", "--seconds", "4"},
-         4,
-         nullptr,
-         false,
-         -1,
-         0,
-         true,
-         "docs"},
+         [](HostOptions& o) {
+             o.nSeconds = 4;
+             o.bTray = true;
+             o.pszPictures = "docs";
+         }},
         {{"--history", "--settings", "s.bin"},
-         0,
-         nullptr,
-         false,
-         -1,
-         0,
-         false,
-         nullptr,
-         "s.bin",
-         true},
+         [](HostOptions& o) {
+             o.pszSettings = "s.bin";
+             o.bHistory = true;
+         }},
         {{"--settings", "a.png", "--screenshot", "a.png"},
-         0,
-         "a.png",
-         false,
-         -1,
-         0,
-         false,
-         nullptr,
-         "a.png"},
+         [](HostOptions& o) {
+             o.pszScreenshot = "a.png";
+             o.pszSettings = "a.png";
+         }},
         {{"--dump", "h.txt", "--history"},
-         0,
-         nullptr,
-         false,
-         -1,
-         0,
-         false,
-         nullptr,
-         nullptr,
-         true,
-         "h.txt"},
+         [](HostOptions& o) {
+             o.bHistory = true;
+             o.pszDump = "h.txt";
+         }},
     };
     for (const auto& c : cases) {
+        HostOptions expected = none;
+        c.change(expected);
         HostOptions options;
         ASSERT_TRUE(Parse(c.args, options)) << Joined(c.args);
-        EXPECT_EQ(c.nSeconds, options.nSeconds) << Joined(c.args);
-        EXPECT_STREQ(c.pszScreenshot, options.pszScreenshot) << Joined(c.args);
-        EXPECT_EQ(c.bVertical, options.bVertical) << Joined(c.args);
-        EXPECT_EQ(c.nDockEdge, options.nDockEdge) << Joined(c.args);
-        EXPECT_EQ(c.nOptionsSheets, options.nOptionsSheets) << Joined(c.args);
-        EXPECT_EQ(c.bTray, options.bTray) << Joined(c.args);
-        EXPECT_STREQ(c.pszPictures, options.pszPictures) << Joined(c.args);
-        EXPECT_STREQ(c.pszSettings, options.pszSettings) << Joined(c.args);
-        EXPECT_EQ(c.bHistory, options.bHistory) << Joined(c.args);
-        EXPECT_STREQ(c.pszDump, options.pszDump) << Joined(c.args);
+        EXPECT_EQ(Described(expected), Described(options)) << Joined(c.args);
     }
 }
 

@@ -3,6 +3,8 @@
 // shell would drive them.
 #include "tests/win/router_fixture.h"
 
+#include "colourpicker/colour_picker.h"
+
 #include <set>
 
 #include <gtest/gtest.h>
@@ -474,7 +476,7 @@ struct PrefsDialog {
     void Type(int nId, const char* pszText) const { SetDlgItemTextA(hDlg, nId, pszText); }
     // As the picker's palette reports a colour the user accepted.
     void Pick(int nId, COLORREF crColour) const {
-        SendMessageA(GetDlgItem(hDlg, nId), WM_USER + 1004, crColour, 0);
+        SendMessageA(GetDlgItem(hDlg, nId), WM_COLOURPICK_ACCEPTED, crColour, 0);
     }
     void Press(int nId) const { PostMessageA(hDlg, WM_COMMAND, nId, 0); }
 };
