@@ -230,12 +230,10 @@ std::vector<Item> LoadAll(const std::vector<Op>& ops, const uint8_t* p, size_t n
 }
 
 std::string StoreAll(const std::vector<Op>& ops, const std::vector<Item>& items) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    for (size_t i = 0; i < ops.size(); ++i)
-        Store(ar, ops[i], items[i]);
-    FUZZ_CHECK(!ar.IsFailed());
-    return std::string((const char*)file.GetBuffer(), file.GetLength());
+    return StoredBytes([&](CArchive& ar) {
+        for (size_t i = 0; i < ops.size(); ++i)
+            Store(ar, ops[i], items[i]);
+    });
 }
 
 } // namespace

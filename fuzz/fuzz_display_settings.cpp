@@ -18,12 +18,10 @@ protected:
 };
 
 std::string Stored(const DisplaySettings& display, const CGraphModel& graph) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    StoreDisplaySettings(ar, display);
-    StoreGraphSettings(ar, GetGraphSettings(graph));
-    FUZZ_CHECK(!ar.IsFailed());
-    return std::string((const char*)file.GetBuffer(), file.GetLength());
+    return StoredBytes([&](CArchive& ar) {
+        StoreDisplaySettings(ar, display);
+        StoreGraphSettings(ar, GetGraphSettings(graph));
+    });
 }
 
 BOOL Load(const std::string& bytes, CGraphModel& graph, DisplaySettings& display) {

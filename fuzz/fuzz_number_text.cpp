@@ -2,7 +2,8 @@
 // for the longest prefix of the documented decimal form (found here by a
 // state machine of its own); FormatNumber must give what "%.*f" gives,
 // negative digit counts counting as 0, and its text must parse back to the
-// value within the rounding the digit count allows.
+// value within the rounding the digit count allows. FormatWholeNumber must
+// give the same text wherever it takes the number.
 //
 // Input: a selector byte, then the text, or a double and a digit count.
 #include "fuzz/fuzz_support.h"
@@ -137,6 +138,14 @@ void CheckFormat(double value, int nDecimals) {
     FormatNumber(value, nDecimals, s);
     FUZZ_CHECK(s.GetLength() == nLength);
     FUZZ_CHECK(strcmp(s, expected.data()) == 0);
+
+    // The heap-free path, where it answers, writes the same text.
+    char szWhole[24];
+    const int nWholeLength = FormatWholeNumber(value, nDecimals, szWhole);
+    if (nWholeLength >= 0) {
+        FUZZ_CHECK(nWholeLength == nLength);
+        FUZZ_CHECK(strcmp(szWhole, expected.data()) == 0);
+    }
 
     if (!std::isfinite(value))
         return;

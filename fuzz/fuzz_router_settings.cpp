@@ -15,11 +15,7 @@ namespace {
 const size_t kRecordBytes = 32;
 
 std::string Stored(const RouterSettings& settings) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    settings.Store(ar);
-    FUZZ_CHECK(!ar.IsFailed());
-    return std::string((const char*)file.GetBuffer(), file.GetLength());
+    return StoredBytes([&](CArchive& ar) { settings.Store(ar); });
 }
 
 BOOL Load(const uint8_t* p, size_t n, RouterSettings& settings) {

@@ -1,10 +1,14 @@
 // What every fuzz target shares: a check that stops the run with a message
-// (a property that does not hold is as much a finding as a crash), and a
-// reader that draws numbers from the input bytes.
+// (a property that does not hold is as much a finding as a crash), a
+// reader that draws numbers from the input bytes, and the bytes of a store
+// into an archive.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+#include "afx/archive.h"
 
 [[noreturn]] void FuzzFail(const char* pszCheck, const char* pszFile, int nLine);
 
@@ -36,3 +40,12 @@ private:
     const uint8_t* m_pData;
     size_t m_nLeft;
 };
+
+// The bytes store writes into an archive; a store that fails is a finding.
+template <class Store> std::string StoredBytes(Store store) {
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    store(ar);
+    FUZZ_CHECK(!ar.IsFailed());
+    return std::string((const char*)file.GetBuffer(), file.GetLength());
+}

@@ -1,8 +1,9 @@
 // The text of any 32-bit time stamp in a handful of zones, against a
 // calendar computed here from the zone's offsets: "%H:%M:%S %d %b %Y" of
-// the local time, or empty only where the C library cannot convert it.
+// the local time, or empty only where the C library cannot convert it. A
+// cache of these texts gives TimeText's for every time of a run from there.
 //
-// Input: a zone selector byte, then the time stamp.
+// Input: a zone selector byte, the time stamp, then the steps of the run.
 #include "fuzz/fuzz_support.h"
 
 #include "common/time_text.h"
@@ -28,6 +29,9 @@ const Zone kZones[] = {
     {"NPT-5:45", {5 * 3600 + 45 * 60}, 1},
     {"CET-1CEST,M3.5.0,M10.5.0/3", {3600, 7200}, 2},
     {"NST3:30NDT,M3.2.0,M11.1.0", {-3 * 3600 - 1800, -2 * 3600 - 1800}, 2},
+    // Its offset changes by 30 seconds, in spring in the middle of a local
+    // minute.
+    {"XMT+0:44:30XDT+0:44,M3.5.0/2:00:10,M10.5.0/3", {-(44 * 60 + 30), -44 * 60}, 2},
 };
 const int kZoneCount = sizeof kZones / sizeof kZones[0];
 
@@ -94,5 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     for (int i = 0; i < kZones[nZone].nOffsetCount; ++i)
         bMatches = bMatches || text == ExpectedText(nTime, kZones[nZone].nOffsets[i]);
     FUZZ_CHECK(bMatches);
+
+    // A run of times on from there, a step of up to two minutes either way
+    // each, through one cache: the texts of TimeText every time.
+    TimeTextCache cache;
+    int32_t nRunTime = nTime;
+    FUZZ_CHECK(cache.Text(nRunTime) == strText);
+    while (in.Left() > 0) {
+        nRunTime = (int32_t)((uint32_t)nRunTime + (uint32_t)(int32_t)in.Between(-120, 120));
+        FUZZ_CHECK(cache.Text(nRunTime) == TimeText(nRunTime));
+    }
     return 0;
 }

@@ -36,18 +36,17 @@ TEST_F(TimeTextInUtc, FollowsTheLocalZone) {
 // the middle of a local minute, zones whose minutes do not start with
 // UTC's, steps back, jumps and the range's ends.
 TEST_F(TimeTextInUtc, CacheGivesTheTextsOfTimeText) {
-    const char* zones[] = {"UTC",
-                           "CET-1CEST,M3.5.0,M10.5.0/3",
-                           "LHST-10:30LHDT-11,M10.1.0,M4.1.0",
-                           "XMT+0:44:30",
-                           "NPT-5:45",
-                           "XMT+0:44:30XDT+0:44,M3.5.0,M10.5.0/3"};
+    const char* zones[] = {"UTC", "CET-1CEST,M3.5.0,M10.5.0/3", "LHST-10:30LHDT-11,M10.1.0,M4.1.0",
+                           "XMT+0:44:30", "NPT-5:45", "XMT+0:44:30XDT+0:44,M3.5.0,M10.5.0/3",
+                           // Moves on at ten seconds past its local minute.
+                           "XMT+0:44:30XDT+0:44,M3.5.0/2:00:10,M10.5.0/3"};
     // 2001-03-25 00:58:00 UTC, two minutes before Europe springs forward.
     const int32_t nSpring = 985481880;
     // 2001-10-06 15:29:00 UTC, a minute before Lord Howe springs forward.
     const int32_t nLordHowe = 1002382140;
     // 2001-03-25 02:43:00 UTC, 90 seconds before a zone whose offset
-    // changes by 30 seconds moves on in the middle of its local minute.
+    // changes by 30 seconds moves on, and 100 before the last zone does in
+    // the middle of its local minute.
     const int32_t nHalfMinute = 985488180;
     for (const char* pszZone : zones) {
         setenv("TZ", pszZone, 1);

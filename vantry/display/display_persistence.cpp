@@ -7,8 +7,7 @@
 
 DisplaySettings CDisplayWnd::GetDisplaySettings() const {
     DisplaySettings settings;
-    settings.colors = {m_crBackground, m_crLabel,     m_crLabelBk,    m_crAxis,
-                       m_crGraph,      m_crHighlight, m_crHighlightBk};
+    settings.colors = GetColors();
     settings.strTopName = m_strTopName;
     settings.strBottomName = m_strBottomName;
     return settings;
