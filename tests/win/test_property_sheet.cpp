@@ -87,22 +87,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override { DDX_Check(pDX, IDC_CHECK, m_nCheck); }
 };
 
-// A key as the host's loop handles it: pre-translation, then dispatch.
-void PressKey(HWND hWnd, UINT vk, BOOL bControl = FALSE) {
-    BYTE state[256];
-    ::GetKeyboardState(state);
-    const BYTE saved = state[VK_CONTROL];
-    state[VK_CONTROL] = bControl ? 0x80 : 0;
-    ::SetKeyboardState(state);
-    for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
-        MSG msg = {hWnd, message, vk, (LPARAM)(message == WM_KEYUP ? 0xC0000001u : 1u), 0, {0, 0}};
-        AfxDispatchMessage(&msg);
-    }
-    state[VK_CONTROL] = saved;
-    ::SetKeyboardState(state);
-    PumpUntilIdle();
-}
-
 class PropertySheetTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -220,13 +204,13 @@ TEST_F(PropertySheetTest, PageMessageMapsGetTheirControlsNotifications) {
 TEST_F(PropertySheetTest, KeyboardMovesBetweenControlsAndPages) {
     ASSERT_TRUE(CreateShown());
     ::SetFocus(first.Item(IDC_NUMBER));
-    PressKey(first.Item(IDC_NUMBER), VK_TAB);
+    DispatchKeyPress(first.Item(IDC_NUMBER), VK_TAB);
     EXPECT_EQ(first.Item(IDC_NAME), ::GetFocus());
     EXPECT_EQ(CString("0"), AfxGetWindowText(first.Item(IDC_NUMBER))) << "the tab typed nothing";
 
-    PressKey(::GetFocus(), VK_TAB, TRUE);
+    DispatchKeyPress(::GetFocus(), VK_TAB, TRUE);
     EXPECT_EQ(1, sheet.GetActiveIndex());
-    PressKey(::GetFocus(), VK_TAB, TRUE);
+    DispatchKeyPress(::GetFocus(), VK_TAB, TRUE);
     EXPECT_EQ(0, sheet.GetActiveIndex());
 }
 
@@ -241,11 +225,15 @@ TEST_F(PropertySheetTest, EnterConfirmsEscapeAndCloseBoxCancel) {
     };
     const Case cases[] = {
         {"enter",
-         [](CPropertySheet&, CFirstPage& page) { PressKey(page.Item(IDC_NAME), VK_RETURN); },
+         [](CPropertySheet&, CFirstPage& page) {
+             DispatchKeyPress(page.Item(IDC_NAME), VK_RETURN);
+         },
          {"kill-active", "ok"},
          0},
         {"escape",
-         [](CPropertySheet&, CFirstPage& page) { PressKey(page.Item(IDC_NAME), VK_ESCAPE); },
+         [](CPropertySheet&, CFirstPage& page) {
+             DispatchKeyPress(page.Item(IDC_NAME), VK_ESCAPE);
+         },
          {"cancel"},
          1},
         {"close box",
