@@ -29,5 +29,4 @@
 #include "afx/slider_ctrl.h"
 #include "afx/combo_box.h"
 #include "afx/edit.h"
-#include "afx/spin_button_ctrl.h"
 #endif

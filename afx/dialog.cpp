@@ -152,7 +152,9 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
 // skipped.
 void CDialog::ExecuteDlgInit() {
     LPCSTR lpszName = MAKEINTRESOURCEA(m_nIDTemplate);
-    HINSTANCE hInst = AfxFindResourceHandle(lpszName, kDlgInitType);
+    // The data sits beside the template: search the module the template
+    // came from, not the first module that has data under the same id.
+    HINSTANCE hInst = AfxFindResourceHandle(lpszName, RT_DIALOG);
     HRSRC hRes = FindResourceA(hInst, lpszName, kDlgInitType);
     if (!hRes)
         return;

@@ -23,10 +23,8 @@ public:
     INT_PTR DoModal();
     CString GetPathName() const { return CString(m_szFile); }
 
-    // The record passed to the system; callers may adjust it before DoModal.
-    OPENFILENAMEA m_ofn;
-
 private:
+    OPENFILENAMEA m_ofn;
     char m_szFile[MAX_PATH];
     CString m_strFilter; // the filter with '\0' for every '|'
     CString m_strDefExt;

@@ -120,10 +120,6 @@ END_MESSAGE_MAP()
 CPropertySheet::CPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : m_strCaption(pszCaption), m_pParentWnd(pParentWnd), m_nStartPage(iSelectPage) {}
 
-CPropertySheet::~CPropertySheet() {
-    m_wndTab.Detach();
-}
-
 namespace {
 
 HPROPSHEETPAGE CreatePageHandle(CPropertyPage* pPage) {

@@ -62,7 +62,6 @@ class AFX_API CPropertySheet : public CWnd {
 
 public:
     CPropertySheet(LPCSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
-    ~CPropertySheet() override;
 
     // Pages are shown in the order added; the sheet does not own them.
     void AddPage(CPropertyPage* pPage);

@@ -425,4 +425,25 @@ TEST(File, TextFileFailureStaysUntilOpen) {
     remove(path.c_str());
 }
 
+// A write the system refuses (a full disk) fails the file: what follows is
+// dropped and Flush and Close report nothing written, until the next Open.
+TEST(File, TextFileRefusedBySystemStaysFailedUntilOpen) {
+    CStdioFile file;
+    if (!file.Open("/dev/full", CFile::modeCreate))
+        GTEST_SKIP() << "no always-full device here";
+    const std::string strFill(64 * 1024, 'x'); // exactly the buffer: kept in memory
+    EXPECT_TRUE(file.WriteString(strFill.c_str()));
+    EXPECT_FALSE(file.WriteString("\n")) << "the full buffer goes to the system";
+    EXPECT_FALSE(file.WriteString("x"));
+    EXPECT_FALSE(file.Write("x", 1));
+    EXPECT_FALSE(file.Flush());
+    const std::string path = TempPath("text_refused");
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate));
+    EXPECT_TRUE(file.WriteString("ok\n"));
+    EXPECT_TRUE(file.Flush());
+    EXPECT_EQ(file.GetLength(), 4u);
+    file.Close();
+    remove(path.c_str());
+}
+
 } // namespace

@@ -24,6 +24,21 @@ void PumpFor(DWORD nMilliseconds) {
     }
 }
 
+void DispatchKeyPress(HWND hWnd, UINT vk, BOOL bControl) {
+    BYTE state[256];
+    ::GetKeyboardState(state);
+    const BYTE saved = state[VK_CONTROL];
+    state[VK_CONTROL] = bControl ? 0x80 : 0;
+    ::SetKeyboardState(state);
+    for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
+        MSG msg = {hWnd, message, vk, (LPARAM)(message == WM_KEYUP ? 0xC0000001u : 1u), 0, {0, 0}};
+        AfxDispatchMessage(&msg);
+    }
+    state[VK_CONTROL] = saved;
+    ::SetKeyboardState(state);
+    PumpUntilIdle();
+}
+
 BOOL PostDouble(HWND hWnd, UINT message, double dValue) {
     double* pValue = new double(dValue);
     if (PostMessageA(hWnd, message, 0, reinterpret_cast<LPARAM>(pValue)))

@@ -46,6 +46,10 @@ private:
 void PumpUntilIdle();
 // Keeps handling messages for about nMilliseconds (timers, late notifications).
 void PumpFor(DWORD nMilliseconds);
+// A key pressed and released as the host's loop handles it (pre-translation,
+// then dispatch), with Ctrl held down meanwhile when bControl; then pumps
+// until idle.
+void DispatchKeyPress(HWND hWnd, UINT vk, BOOL bControl = FALSE);
 
 // Payloads as a host posts them: heap blocks the receiver frees.
 BOOL PostDouble(HWND hWnd, UINT message, double dValue);

@@ -50,14 +50,6 @@ void ShowTab(CPropertySheet& sheet, int nPage) {
     PumpUntilIdle();
 }
 
-void PressKey(HWND hWnd, UINT vk) {
-    for (UINT message : {WM_KEYDOWN, WM_KEYUP}) {
-        MSG msg = {hWnd, message, vk, (LPARAM)(message == WM_KEYUP ? 0xC0000001u : 1u), 0, {0, 0}};
-        AfxDispatchMessage(&msg);
-    }
-    PumpUntilIdle();
-}
-
 DWORD ReadDword(const std::string& strKey, const char* pszName) {
     DWORD dwValue = 0xDEADBEEF;
     DWORD cb = sizeof dwValue;
@@ -196,11 +188,15 @@ TEST_F(OptionsSheetTest, OkAppliesWhileCancelEscapeAndCloseBoxDoNot) {
     const Case cases[] = {
         {"OK button", [](COptionsSheet& s) { Click(Item(s, IDOK)); }, true},
         {"Enter in an edit",
-         [](COptionsSheet& s) { PressKey(Item(s.m_pageScaling, IDC_HIGHEST_MARK), VK_RETURN); },
+         [](COptionsSheet& s) {
+             DispatchKeyPress(Item(s.m_pageScaling, IDC_HIGHEST_MARK), VK_RETURN);
+         },
          true},
         {"Cancel button", [](COptionsSheet& s) { Click(Item(s, IDCANCEL)); }, false},
         {"Escape",
-         [](COptionsSheet& s) { PressKey(Item(s.m_pageScaling, IDC_HIGHEST_MARK), VK_ESCAPE); },
+         [](COptionsSheet& s) {
+             DispatchKeyPress(Item(s.m_pageScaling, IDC_HIGHEST_MARK), VK_ESCAPE);
+         },
          false},
         {"close box",
          [](COptionsSheet& s) {
