@@ -29,4 +29,5 @@
 #include "afx/slider_ctrl.h"
 #include "afx/combo_box.h"
 #include "afx/edit.h"
+#include "afx/spin_button_ctrl.h"
 #endif

@@ -1,6 +1,4 @@
-// Combo boxes, as far as the pages use them: a page binds one to its control;
-// the items come from the template's initialisation data and the selection
-// from the exchange.
+// Combo boxes, as far as the pages fill and read them.
 #pragma once
 
 #include <windows.h>
@@ -12,4 +10,18 @@ class AFX_API CComboBox : public CWnd {
 
 public:
     CComboBox();
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    using CWnd::Create;
+
+    int GetCount() const;
+    // The selected index, or CB_ERR when nothing is selected.
+    int GetCurSel() const;
+    // The selected index; -1 clears the selection. CB_ERR when nothing is
+    // selected afterwards or nIndex is out of range.
+    int SetCurSel(int nIndex);
+    // The new item's index, or CB_ERR / CB_ERRSPACE.
+    int AddString(LPCSTR lpszString);
+    // The item's text; empty when there is no such item.
+    CString GetLBText(int nIndex) const;
 };

@@ -1,5 +1,4 @@
-// Edit controls, as far as the pages use them: a page binds one to its
-// control and enables or disables it.
+// Edit controls, as far as the pages use them.
 #pragma once
 
 #include <windows.h>
@@ -11,4 +10,13 @@ class AFX_API CEdit : public CWnd {
 
 public:
     CEdit();
+
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    using CWnd::Create;
+
+    // nEndChar -1 selects to the end; nStartChar -1 removes the selection.
+    void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
+    void ReplaceSel(LPCSTR lpszNewText, BOOL bCanUndo = FALSE);
+    // The most characters the user may type; 0 for the control's maximum.
+    void LimitText(int nChars = 0);
 };

@@ -73,6 +73,13 @@ CString CListCtrl::GetItemText(int nItem, int nSubItem) const {
     return CString(szText);
 }
 
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCSTR lpszText) {
+    LVITEMA item = {};
+    item.iSubItem = nSubItem;
+    item.pszText = const_cast<LPSTR>(lpszText);
+    return (BOOL)::SendMessageA(m_hWnd, LVM_SETITEMTEXTA, (WPARAM)nItem, (LPARAM)&item);
+}
+
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
     return (DWORD)::SendMessageA(m_hWnd, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, (LPARAM)dwNewStyle);
 }

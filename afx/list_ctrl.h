@@ -29,6 +29,7 @@ public:
     DWORD_PTR GetItemData(int nItem) const;
     int GetItemImage(int nItem) const;
     CString GetItemText(int nItem, int nSubItem) const;
+    BOOL SetItemText(int nItem, int nSubItem, LPCSTR lpszText);
 
     // LVS_EX_ flags of the report view.
     DWORD SetExtendedStyle(DWORD dwNewStyle);

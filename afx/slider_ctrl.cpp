@@ -4,6 +4,10 @@ IMPLEMENT_DYNAMIC(CSliderCtrl, CWnd)
 
 CSliderCtrl::CSliderCtrl() = default;
 
+BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(TRACKBAR_CLASSA, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
 void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw) {
     // Each end on its own: TBM_SETRANGE packs both into 16 bits.
     ::SendMessageA(m_hWnd, TBM_SETRANGEMIN, FALSE, nMin);
@@ -15,6 +19,18 @@ void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw) {
     ::SendMessageA(m_hWnd, TBM_SETPOS, TRUE, nPos);
 }
 
+int CSliderCtrl::GetRangeMin() const {
+    return (int)::SendMessageA(m_hWnd, TBM_GETRANGEMIN, 0, 0);
+}
+
+int CSliderCtrl::GetRangeMax() const {
+    return (int)::SendMessageA(m_hWnd, TBM_GETRANGEMAX, 0, 0);
+}
+
 int CSliderCtrl::GetPos() const {
     return (int)::SendMessageA(m_hWnd, TBM_GETPOS, 0, 0);
+}
+
+void CSliderCtrl::SetPos(int nPos) {
+    ::SendMessageA(m_hWnd, TBM_SETPOS, TRUE, nPos);
 }

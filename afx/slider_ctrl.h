@@ -1,5 +1,5 @@
-// Trackbars, as far as the pages set them up: the exchange moves the
-// position. A trackbar keeps its position inside its range by itself.
+// Trackbars, as far as the pages set and read them. A trackbar keeps its
+// position inside its range by itself.
 #pragma once
 
 #include <windows.h>
@@ -14,8 +14,12 @@ class AFX_API CSliderCtrl : public CWnd {
 public:
     CSliderCtrl();
 
-    // Either end may lie outside 16 bits; the thumb moves to where the
-    // position stands in the new range.
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+    using CWnd::Create;
+
     void SetRange(int nMin, int nMax, BOOL bRedraw = FALSE);
+    int GetRangeMin() const;
+    int GetRangeMax() const;
     int GetPos() const;
+    void SetPos(int nPos);
 };

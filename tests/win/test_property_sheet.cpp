@@ -1,6 +1,6 @@
 // Property sheets of the class library on the common controls' sheet:
 // routing of the sheet and its pages, exchange on activation and leaving,
-// the modeless layout, keyboard use, and the trackbar wrapper the pages use.
+// the modeless layout, keyboard use, and the control wrappers pages use.
 #include "tests/win/harness.h"
 #include "tests/win/test_resource.h"
 
@@ -61,7 +61,7 @@ protected:
         scrolls.emplace_back(nSBCode, pScrollBar);
     }
     afx_msg void OnComboChanged() {
-        events.push_back("combo " + std::to_string(m_combo.SendMessage(CB_GETCURSEL)));
+        events.push_back("combo " + std::to_string(m_combo.GetCurSel()));
     }
     afx_msg void OnButton() { events.push_back("button"); }
     DECLARE_MESSAGE_MAP()
@@ -150,11 +150,11 @@ TEST_F(PropertySheetTest, PagesExchangeAtInitOnLeavingAndOnReturning) {
     ASSERT_TRUE(CreateShown());
     EXPECT_EQ(CString("7"), AfxGetWindowText(first.Item(IDC_NUMBER)));
     EXPECT_EQ(CString("router"), AfxGetWindowText(first.Item(IDC_NAME)));
-    EXPECT_EQ(2, first.m_combo.SendMessage(CB_GETCURSEL));
+    EXPECT_EQ(2, first.m_combo.GetCurSel());
     EXPECT_EQ(4, first.m_slider.GetPos());
 
     ::SetWindowTextA(first.Item(IDC_NAME), "typed");
-    first.m_slider.SendMessage(TBM_SETPOS, TRUE, 9);
+    first.m_slider.SetPos(9);
     ASSERT_TRUE(sheet.SetActivePage(1));
     EXPECT_EQ(1, sheet.GetActiveIndex());
     EXPECT_EQ(&second, sheet.GetActivePage());
@@ -185,7 +185,7 @@ TEST_F(PropertySheetTest, RefusedExchangeKeepsThePageAndTellsTheUser) {
 
 TEST_F(PropertySheetTest, PageMessageMapsGetTheirControlsNotifications) {
     ASSERT_TRUE(CreateShown());
-    first.m_slider.SendMessage(TBM_SETPOS, TRUE, 3);
+    first.m_slider.SetPos(3);
     ::SendMessageA(first, WM_HSCROLL, MAKEWPARAM(TB_THUMBPOSITION, 3),
                    (LPARAM)first.m_slider.m_hWnd);
     ::SendMessageA(first, WM_HSCROLL, TB_ENDTRACK, (LPARAM)first.m_slider.m_hWnd);
@@ -194,7 +194,7 @@ TEST_F(PropertySheetTest, PageMessageMapsGetTheirControlsNotifications) {
     EXPECT_EQ(&first.m_slider, first.scrolls[0].second);
     EXPECT_EQ((UINT)TB_ENDTRACK, first.scrolls[1].first);
 
-    first.m_combo.SendMessage(CB_SETCURSEL, 1);
+    first.m_combo.SetCurSel(1);
     ::SendMessageA(first, WM_COMMAND, MAKEWPARAM(IDC_COMBO, CBN_SELCHANGE),
                    (LPARAM)first.m_combo.m_hWnd);
     ::SendMessageA(first.Item(IDC_OWNER_BUTTON), BM_CLICK, 0, 0);
@@ -318,9 +318,6 @@ protected:
             parent.CreateEx(0, nullptr, "parent", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
     }
     void TearDown() override { parent.DestroyWindow(); }
-    BOOL CreateTrackbar(CSliderCtrl& slider, UINT nID) {
-        return slider.Create(TRACKBAR_CLASSA, nullptr, WS_VISIBLE | TBS_HORZ, rc, &parent, nID);
-    }
 
     CWnd parent;
     RECT rc = {10, 10, 200, 40};
@@ -328,13 +325,13 @@ protected:
 
 TEST_F(ControlsTest, SliderKeepsRangesWiderThanSixteenBitsAndClampsPositions) {
     CSliderCtrl slider;
-    ASSERT_TRUE(CreateTrackbar(slider, 1));
+    ASSERT_TRUE(slider.Create(WS_VISIBLE | TBS_HORZ, rc, &parent, 1));
     slider.SetRange(1000, 60000);
-    EXPECT_EQ(1000, slider.SendMessage(TBM_GETRANGEMIN));
-    EXPECT_EQ(60000, slider.SendMessage(TBM_GETRANGEMAX));
+    EXPECT_EQ(1000, slider.GetRangeMin());
+    EXPECT_EQ(60000, slider.GetRangeMax());
     const std::pair<int, int> cases[] = {{100, 1000}, {5000, 5000}, {70000, 60000}};
     for (auto [nSet, nExpected] : cases) {
-        slider.SendMessage(TBM_SETPOS, TRUE, nSet);
+        slider.SetPos(nSet);
         EXPECT_EQ(nExpected, slider.GetPos()) << "set " << nSet;
     }
 }
@@ -351,13 +348,13 @@ TEST_F(ControlsTest, SliderThumbFollowsANewRange) {
         SCOPED_TRACE(c.nPosBefore);
         CSliderCtrl slider;
         CSliderCtrl fresh;
-        ASSERT_TRUE(CreateTrackbar(slider, 1));
-        ASSERT_TRUE(CreateTrackbar(fresh, 2));
+        ASSERT_TRUE(slider.Create(WS_VISIBLE | TBS_HORZ, rc, &parent, 1));
+        ASSERT_TRUE(fresh.Create(WS_VISIBLE | TBS_HORZ, rc, &parent, 2));
         slider.SetRange(0, 100000, TRUE);
-        slider.SendMessage(TBM_SETPOS, TRUE, c.nPosBefore);
+        slider.SetPos(c.nPosBefore);
         slider.SetRange(c.nMin, c.nMax, TRUE);
         fresh.SetRange(c.nMin, c.nMax, TRUE);
-        fresh.SendMessage(TBM_SETPOS, TRUE, slider.GetPos());
+        fresh.SetPos(slider.GetPos());
         RECT rcThumb = {};
         RECT rcExpected = {};
         slider.SendMessage(TBM_GETTHUMBRECT, 0, (LPARAM)&rcThumb);
@@ -366,6 +363,37 @@ TEST_F(ControlsTest, SliderThumbFollowsANewRange) {
         slider.DestroyWindow();
         fresh.DestroyWindow();
     }
+}
+
+TEST_F(ControlsTest, ComboBoxItemsAndSelection) {
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWNLIST, {10, 10, 200, 100}, &parent, 2));
+    EXPECT_EQ(CB_ERR, combo.GetCurSel());
+    for (const char* psz : {"Value", "Delta", "Speed"})
+        combo.AddString(psz);
+    EXPECT_EQ(3, combo.GetCount());
+    EXPECT_EQ(CString("Delta"), combo.GetLBText(1));
+    EXPECT_EQ(CString(), combo.GetLBText(3));
+    EXPECT_EQ(2, combo.SetCurSel(2));
+    EXPECT_EQ(2, combo.GetCurSel());
+    EXPECT_EQ(CB_ERR, combo.SetCurSel(5));
+    EXPECT_EQ(CB_ERR, combo.SetCurSel(-1));
+    EXPECT_EQ(CB_ERR, combo.GetCurSel());
+}
+
+TEST_F(ControlsTest, EditReplacesTheSelectionAndLimitsTyping) {
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_VISIBLE | ES_AUTOHSCROLL, rc, &parent, 3));
+    edit.SetWindowText("12.60");
+    edit.SetSel(3, -1);
+    edit.ReplaceSel("4");
+    EXPECT_EQ(CString("12.4"), edit.GetWindowText());
+
+    edit.SetWindowText("");
+    edit.LimitText(3);
+    for (char ch : std::string("12345"))
+        edit.SendMessage(WM_CHAR, (WPARAM)ch, 1);
+    EXPECT_EQ(CString("123"), edit.GetWindowText());
 }
 
 } // namespace

@@ -680,6 +680,39 @@ TEST(Icon, ShowsTheColourWhereTheMaskIsBlackAndKeepsCopiesOfBothBitmaps) {
     EXPECT_EQ(nullptr, AfxCreateIcon(&color, &mask)); // both gone
 }
 
+TEST(SpinButton, StepsWithinItsRangeAndWritesTheNumberIntoItsBuddy) {
+    InitCommonControls();
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 200, 50, nullptr, nullptr));
+    CWnd edit;
+    ASSERT_TRUE(edit.Create("EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), &parent, 1));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT |
+                                UDS_AUTOBUDDY | UDS_NOTHOUSANDS,
+                            CRect(0, 0, 12, 20), &parent, 2));
+    EXPECT_TRUE(spin.IsKindOf(RUNTIME_CLASS(CSpinButtonCtrl)));
+    EXPECT_EQ(edit.m_hWnd, spin.GetBuddy());
+    int nLower = 0, nUpper = 0;
+    spin.GetRange32(nLower, nUpper);
+    EXPECT_EQ(100, nLower); // the control's own default: 100 at the bottom
+    EXPECT_EQ(0, nUpper);
+
+    spin.SetRange32(-5, 5000);
+    spin.GetRange32(nLower, nUpper);
+    EXPECT_EQ(-5, nLower);
+    EXPECT_EQ(5000, nUpper);
+    spin.SetPos32(1234);
+    EXPECT_EQ(CString("1234"), edit.GetWindowText()); // no thousands separator
+    EXPECT_EQ(1234, spin.SetPos32(9999));             // held at the top
+    EXPECT_EQ(5000, spin.GetPos32());
+    edit.SetWindowText("-3"); // what the user typed counts
+    EXPECT_EQ(-3, spin.GetPos32());
+
+    EXPECT_EQ(edit.m_hWnd, spin.SetBuddy(nullptr));
+    EXPECT_EQ(nullptr, spin.GetBuddy());
+    parent.DestroyWindow();
+}
+
 TEST(ShellCalls, TrayRecordGoesToTheShellInItsFirstFormOf88Bytes) {
     CWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, nullptr, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
