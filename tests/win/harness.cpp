@@ -273,3 +273,11 @@ void UnreadableWhenDeleted::ReleaseFreed() {
     VirtualFree(s_pFreed, 0, MEM_RELEASE);
     s_pFreed = nullptr;
 }
+
+bool RegistryKeyExists(const char* pszSubKey) {
+    HKEY hKey = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, pszSubKey, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(hKey);
+    return true;
+}

@@ -90,6 +90,9 @@ private:
     CString m_strSubKey;
 };
 
+// Whether the key exists under HKEY_CURRENT_USER.
+bool RegistryKeyExists(const char* pszSubKey);
+
 // A name of the running test, unique per test and process (pane names).
 CString UniqueTestName();
 

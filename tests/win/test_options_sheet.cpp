@@ -73,14 +73,6 @@ int CountThreadDialogs() {
     return nCount;
 }
 
-bool KeyExists(const std::string& strKey) {
-    HKEY hKey = nullptr;
-    if (::RegOpenKeyExA(HKEY_CURRENT_USER, strKey.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-        return false;
-    ::RegCloseKey(hKey);
-    return true;
-}
-
 class OptionsSheetTest : public PaneTest {
 public:
     void SetUp() override {
@@ -325,8 +317,8 @@ TEST_F(OptionsSheetTest, DeltaDisplayOpensWithDeltaSelectedOnBothPages) {
 // The pane's sheet saves both records even when nothing changed; existing
 // displays take the new size but keep their colours.
 TEST_F(OptionsSheetTest, PaneOkSavesBothRecordsAndResizesDisplaysOnly) {
-    ASSERT_FALSE(KeyExists(RecordKey("Default Options")));
-    ASSERT_FALSE(KeyExists(RecordKey("Default Colors")));
+    ASSERT_FALSE(RegistryKeyExists(RecordKey("Default Options").c_str()));
+    ASSERT_FALSE(RegistryKeyExists(RecordKey("Default Colors").c_str()));
     const COLORREF crGraph = pDisplay->m_crGraph;
     COptionsSheet* pSheet = OpenPaneSheet();
     ASSERT_NE(nullptr, pSheet);

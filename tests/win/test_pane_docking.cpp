@@ -42,13 +42,7 @@ protected:
     }
 
     CPaneOptions Saved() const { return CPaneOptions(m_strName); }
-    BOOL KeyExists() const {
-        HKEY hKey;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, m_key.Path(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-            return FALSE;
-        RegCloseKey(hKey);
-        return TRUE;
-    }
+    bool KeyExists() const { return RegistryKeyExists(m_key.Path()); }
     void DeleteKey() const { SHDeleteKeyA(HKEY_CURRENT_USER, m_key.Path()); }
 
     // Runs the message loop until the pane is hidden or time is up; the

@@ -105,14 +105,6 @@ protected:
           m_strOptionsKey(std::string(m_key.Path()) + "\\Default Options"),
           m_strColorsKey(std::string(m_key.Path()) + "\\Default Colors") {}
 
-    bool KeyExists(const std::string& strKey) {
-        HKEY hKey = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, strKey.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
-            return false;
-        RegCloseKey(hKey);
-        return true;
-    }
-
     CString m_strName;
     ScopedRegistryKey m_key;
     std::string m_strOptionsKey;
@@ -134,7 +126,8 @@ TEST_F(PaneSettingsInRegistry, SavedRecordsAreListedByRegExeAsDwordsEachUnderIts
     options.m_bKeepLowest[2] = 1;
     options.m_bKeepHighest[2] = 1;
     options.Exchange(true);
-    EXPECT_FALSE(KeyExists(m_strColorsKey)) << "saving the options touched the colours";
+    EXPECT_FALSE(RegistryKeyExists(m_strColorsKey.c_str()))
+        << "saving the options touched the colours";
     const std::map<std::string, uint32_t> savedOptions = {
         {"X Scale", 4},
         {"Position", 0},
