@@ -9,7 +9,9 @@
 #include "vantry/pane/pane_layout.h"
 #include "vantry/pane/pane_options.h"
 
+class CDisplayListDialog;
 class CDisplayWnd;
+class CFirstRunDlg;
 class COptionsSheet;
 
 // The pane's app-bar callback message, registered when the library loads.
@@ -40,8 +42,14 @@ public:
     SIZE GetMinDisplaySize() const { return {kMinDisplayWidth, kMinDisplayHeight}; }
     SIZE GetMaxDisplaySize() const { return {kMaxDisplayWidth, kMaxDisplayHeight}; }
 
-    // Opens the pane's options sheet, or activates it when it is open.
+    // The pane's menus and its modeless windows: each opens its window, or
+    // activates it when it is open.
     void ShowOptions();
+    void ShowDisplayList();
+    void ShowFirstRunNotice();
+    void ShowPaneMenu();
+    // Greys the edges another bar holds and checks the docked one.
+    void UpdateDockMenu(CMenu* pMenu);
 
     CImageList* GetImageList() { return &m_imageList; }
     void FillDisplayList(CListCtrl& list);
@@ -116,8 +124,10 @@ public:
     UINT_PTR m_nAutoHideTimer = 0;
     RECT m_rcWindow = {};
 
-    // The open options sheet, cleared by the sheet when it closes.
+    // The open modeless windows, each cleared by its window as it goes.
     COptionsSheet* m_pOptionsSheet = nullptr;
+    CDisplayListDialog* m_pDisplayListDlg = nullptr;
+    CFirstRunDlg* m_pFirstRunDlg = nullptr;
 
     // Lifetime.
     CWnd** m_ppSelf = nullptr;
