@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "host/modal_picture.h"
 #include "host/screenshot.h"
 #include "quorlen/res/resource.h"
 
@@ -76,56 +77,16 @@ HWND OpenColourPalette(HWND hDialog) {
     return GetCapture();
 }
 
-// A window that a modal loop of the display shows, a dialog or a menu: the
-// message that opens it and the one that closes it. With pfnInside the
-// picture is of the window that it opens in the shown one instead.
-struct ModalWindow {
-    const char* pszClass;
-    const char* pszCaption;
-    UINT nOpenMessage;
-    WPARAM wOpenParam;
-    LPARAM lOpenParam;
-    UINT nCloseMessage;
-    WPARAM wCloseParam;
-    HWND (*pfnInside)(HWND hShown);
-};
-
 const ModalWindow kPreferencesDialog = {
     "#32770", kPreferencesCaption, WM_COMMAND, ID_RD_PREFERENCES, 0, WM_COMMAND, IDCANCEL, nullptr};
 const ModalWindow kColourPalette = {"#32770", kPreferencesCaption, WM_COMMAND, ID_RD_PREFERENCES,
                                     0,        WM_COMMAND,          IDCANCEL,   &OpenColourPalette};
 // As a click near the display's top left corner opens it.
-const ModalWindow kDisplayMenu = {"#32768",         nullptr,    WM_RBUTTONUP, 0,
+const ModalWindow kDisplayMenu = {kMenuClass,       nullptr,    WM_RBUTTONUP, 0,
                                   MAKELPARAM(8, 8), WM_KEYDOWN, VK_ESCAPE,    nullptr};
 // As a right click on the tray icon opens it, at the cursor.
-const ModalWindow kTrayMenu = {"#32768",     nullptr,    RDWM_TRAY_NOTIFY, 1,
+const ModalWindow kTrayMenu = {kMenuClass,   nullptr,    RDWM_TRAY_NOTIFY, 1,
                                WM_RBUTTONUP, WM_KEYDOWN, VK_ESCAPE,        nullptr};
-
-const ModalWindow* g_pModal;
-const char* g_pszModalPath;
-BOOL g_bModalSaved;
-
-// Runs inside the modal loop: takes the window once it shows, then closes
-// it.
-void CALLBACK TakeModalWindow(HWND, UINT, UINT_PTR nTimer, DWORD) {
-    HWND hWnd = FindWindowA(g_pModal->pszClass, g_pModal->pszCaption);
-    if (!hWnd || !IsWindowVisible(hWnd))
-        return;
-    KillTimer(nullptr, nTimer);
-    HWND hPictured = g_pModal->pfnInside ? g_pModal->pfnInside(hWnd) : hWnd;
-    g_bModalSaved = hPictured && SaveWindowPicture(hPictured, g_pszModalPath);
-    PostMessageA(hWnd, g_pModal->nCloseMessage, g_pModal->wCloseParam, 0);
-}
-
-BOOL SaveModalWindow(CWnd* pDisplay, const ModalWindow& modal, const char* pszPath) {
-    g_pModal = &modal;
-    g_pszModalPath = pszPath;
-    g_bModalSaved = FALSE;
-    UINT_PTR nTimer = SetTimer(nullptr, 0, 200, &TakeModalWindow);
-    pDisplay->SendMessage(modal.nOpenMessage, modal.wOpenParam, modal.lOpenParam);
-    KillTimer(nullptr, nTimer);
-    return ReportPicture(g_bModalSaved, pszPath);
-}
 
 // The icons and the tray menu, taken in the pretend tray; the display then
 // comes back as a double-click on its icon brings it.
