@@ -87,7 +87,8 @@ TEST_F(DisplayCommandTest, LastDisplayGoesWithItsPaneAndItsOpenWindows) {
         const char* pszHow;
         std::function<void(CWnd* pPane, CWnd* pDisplay)> end;
     } cases[] = {
-        {"delete command", [](CWnd*, CWnd* pDisplay) { Command(pDisplay, ID_DISPLAY_DELETE); }},
+        {"delete command",
+         [](CWnd*, CWnd* pDisplay) { pDisplay->SendMessage(WM_COMMAND, ID_DISPLAY_DELETE); }},
         {"pane destroyed", [](CWnd* pPane, CWnd*) { pPane->DestroyWindow(); }},
     };
     for (const auto& c : cases) {
@@ -105,9 +106,10 @@ TEST_F(DisplayCommandTest, LastDisplayGoesWithItsPaneAndItsOpenWindows) {
         void* pObject = pDisplay;
 
         c.end(pPane, pDisplay);
-        PumpUntilIdle();
+        // Gone at once, as with RemoveDisplay.
         EXPECT_EQ(pDisplay, nullptr) << c.pszHow;
         EXPECT_EQ(pPane, nullptr) << c.pszHow;
+        PumpUntilIdle();
         EXPECT_FALSE(IsWindow(hPane)) << c.pszHow;
         EXPECT_FALSE(IsWindow(hSheet)) << c.pszHow;
         EXPECT_FALSE(IsWindow(hHistory)) << c.pszHow;

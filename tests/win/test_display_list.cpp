@@ -139,6 +139,32 @@ TEST_F(DisplayListTest, ChoosingAnEntryScrollsTheDockedPaneToItsDisplay) {
     }
 }
 
+// The list view's own click, made with the mouse, reaches the dialog and
+// survives the list going with it.
+TEST_F(DisplayListTest, AMouseClickOnAnEntryClosesTheList) {
+    CWnd*& pPane = NewNamedPane({"CPU", "Alpha"});
+    ASSERT_NE(pPane, nullptr);
+    pPane->ShowWindow(SW_SHOW);
+    CDisplayListDialog* pDialog = OpenList(pPane);
+    ASSERT_NE(pDialog, nullptr);
+    const HWND hDialog = *pDialog;
+    RECT rcItem = {LVIR_LABEL, 0, 0, 0};
+    ASSERT_TRUE(::SendMessageA(pDialog->m_list, LVM_GETITEMRECT, 1, (LPARAM)&rcItem));
+    POINT pt = {(rcItem.left + rcItem.right) / 2, (rcItem.top + rcItem.bottom) / 2};
+    pDialog->m_list.ClientToScreen(&pt);
+    ASSERT_EQ(::WindowFromPoint(pt), pDialog->m_list.m_hWnd);
+
+    SetCursorPos(pt.x, pt.y);
+    INPUT inputs[2] = {};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, inputs, sizeof(INPUT)), 2u);
+    PumpFor(200);
+    EXPECT_FALSE(IsWindow(hDialog));
+    EXPECT_EQ(Pane(pPane)->m_pDisplayListDlg, nullptr);
+}
+
 TEST_F(DisplayListTest, AClickThatChoosesNoDisplayKeepsTheList) {
     CWnd*& pPane = NewNamedPane({"CPU"});
     ASSERT_NE(pPane, nullptr);
