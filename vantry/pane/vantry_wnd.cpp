@@ -31,6 +31,11 @@ ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_NCMOUSEMOVE()
+ON_WM_SYSCOMMAND()
+ON_COMMAND(ID_PANE_CLOSE, OnCloseCommand)
+ON_COMMAND_RANGE(ID_PANE_DOCK_LEFT, ID_PANE_DOCK_BOTTOM, OnDockCommand)
+ON_COMMAND(ID_PANE_UNDOCK, Undock)
+ON_COMMAND(ID_PANE_OPTIONS, ShowOptions)
 ON_UNUSED_PAYLOAD(PWM_ADD_VALUE)
 ON_UNUSED_PAYLOAD(PWM_ADD_SAMPLES)
 ON_UNUSED_PAYLOAD(PWM_SET_SAMPLES)
@@ -266,6 +271,7 @@ void CVantryWnd::PostNcDestroy() {
 int CVantryWnd::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1)
         return -1;
+    EditWindowMenu();
     m_hToolTip = AfxCreateWindowTip(m_hWnd, 600);
     if (m_pOptions->m_bDocked)
         DockAndSave(m_pOptions->m_nDockSide);
