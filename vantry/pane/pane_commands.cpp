@@ -2,6 +2,8 @@
 // pane pops up), the commands they send, and the first-run notice.
 #include "vantry/pane/vantry_wnd.h"
 
+#include "vantry/options/modeless_window.h"
+#include "vantry/pane/first_run_dlg.h"
 #include "vantry/res/resource.h"
 
 namespace {
@@ -103,4 +105,18 @@ void CVantryWnd::OnSysCommand(UINT nID, LPARAM) {
         ShowOptions();
     else
         Default();
+}
+
+void CVantryWnd::ShowFirstRunNotice() {
+    OpenModelessOf(
+        m_pFirstRunDlg, [this] { return new CFirstRunDlg(this); }, &CFirstRunDlg::Create);
+}
+
+void CVantryWnd::CheckFirstRun() {
+    if (!m_pOptions->m_bFirstTime || m_pOptions->m_bDocked)
+        return;
+    // Cleared and saved first: a notice that goes wrong never comes back.
+    m_pOptions->m_bFirstTime = 0;
+    m_pOptions->Exchange(true);
+    ShowFirstRunNotice();
 }

@@ -5,6 +5,7 @@
 #include "vantry/display/display_wnd.h"
 #include "vantry/display/payload_queue.h"
 #include "vantry/options/options_sheet.h"
+#include "vantry/pane/first_run_dlg.h"
 #include "vantry/res/resource.h"
 
 #include <commctrl.h>
@@ -283,9 +284,11 @@ void CVantryWnd::ShowOptions() {
 }
 
 void CVantryWnd::OnDestroy() {
-    // The sheet clears the pointer as it goes, before this object does.
+    // Each window clears its pointer as it goes, before this object does.
     if (m_pOptionsSheet)
         m_pOptionsSheet->DestroyWindow();
+    if (m_pFirstRunDlg)
+        m_pFirstRunDlg->DestroyWindow();
     // The displays go with the window; none needs laying out any more.
     m_displays.RemoveAll();
     StopAutoHideTimer();
@@ -298,6 +301,7 @@ void CVantryWnd::OnDestroy() {
 }
 
 void CVantryWnd::OnPaint() {
+    CheckFirstRun();
     // The class has no brush: every invalidation of the pane asks for erasing.
     AfxPaintOffscreen(this, ::GetSysColorBrush(COLOR_BTNFACE), nullptr);
 }
