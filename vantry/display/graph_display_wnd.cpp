@@ -5,6 +5,7 @@
 #include "vantry/res/resource.h"
 #include "vantry/display/payloads.h"
 #include "vantry/options/history_dialog.h"
+#include "vantry/options/modeless_window.h"
 
 #include <initializer_list>
 
@@ -50,11 +51,8 @@ UINT CGraphDisplayWnd::GetContextMenuId() {
 }
 
 void CGraphDisplayWnd::OnDestroying() {
-    // The sheet clears the pointer as it goes, before this object does.
-    if (m_pOptionsSheet)
-        m_pOptionsSheet->DestroyWindow();
-    if (m_pHistoryDlg)
-        m_pHistoryDlg->DestroyWindow(); // which clears m_pHistoryDlg
+    CloseModeless(m_pOptionsSheet);
+    CloseModeless(m_pHistoryDlg);
     ClearSamples();
     // Owned by the top-level window, the control would outlive this one.
     CToolTipCtrl(m_hToolTip).DestroyWindow();

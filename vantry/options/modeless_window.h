@@ -24,3 +24,10 @@ void OpenModelessOf(TWnd*& rpWnd, Make make, BOOL (TWnd::*create)()) {
     }
     rpWnd->ShowWindow(SW_SHOW);
 }
+
+// Destroys the owner's open window of a kind, if any; the window clears the
+// owner's pointer as it goes.
+template <class TWnd> void CloseModeless(TWnd* pWnd) {
+    if (pWnd)
+        pWnd->DestroyWindow();
+}

@@ -7,6 +7,7 @@
 #include "vantry/options/display_list_dialog.h"
 #include "vantry/options/modeless_window.h"
 #include "vantry/options/options_sheet.h"
+#include "vantry/pane/first_run_dlg.h"
 #include "vantry/res/resource.h"
 
 #include <commctrl.h>
@@ -43,6 +44,11 @@ ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_NCMOUSEMOVE()
+ON_WM_SYSCOMMAND()
+ON_COMMAND(ID_PANE_CLOSE, OnCloseCommand)
+ON_COMMAND_RANGE(ID_PANE_DOCK_LEFT, ID_PANE_DOCK_BOTTOM, OnDockCommand)
+ON_COMMAND(ID_PANE_UNDOCK, Undock)
+ON_COMMAND(ID_PANE_OPTIONS, ShowOptions)
 ON_UNUSED_PAYLOAD(PWM_ADD_VALUE)
 ON_UNUSED_PAYLOAD(PWM_ADD_SAMPLES)
 ON_UNUSED_PAYLOAD(PWM_SET_SAMPLES)
@@ -282,6 +288,7 @@ void CVantryWnd::PostNcDestroy() {
 int CVantryWnd::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1)
         return -1;
+    EditWindowMenu();
     m_hToolTip = AfxCreateWindowTip(m_hWnd, 600);
     if (m_pOptions->m_bDocked)
         DockAndSave(m_pOptions->m_nDockSide);
@@ -299,16 +306,13 @@ void CVantryWnd::ShowDisplayList() {
 }
 
 void CVantryWnd::CloseDisplayList() {
-    // The dialog clears the pointer as it goes.
-    if (m_pDisplayListDlg)
-        m_pDisplayListDlg->DestroyWindow();
+    CloseModeless(m_pDisplayListDlg);
 }
 
 void CVantryWnd::OnDestroy() {
-    // The sheet clears the pointer as it goes, before this object does.
-    if (m_pOptionsSheet)
-        m_pOptionsSheet->DestroyWindow();
+    CloseModeless(m_pOptionsSheet);
     CloseDisplayList();
+    CloseModeless(m_pFirstRunDlg);
     // The displays go with the window; none needs laying out any more.
     m_displays.RemoveAll();
     StopAutoHideTimer();
@@ -321,6 +325,7 @@ void CVantryWnd::OnDestroy() {
 }
 
 void CVantryWnd::OnPaint() {
+    CheckFirstRun();
     // The class has no brush: every invalidation of the pane asks for erasing.
     AfxPaintOffscreen(this, ::GetSysColorBrush(COLOR_BTNFACE), nullptr);
 }

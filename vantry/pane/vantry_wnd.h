@@ -147,6 +147,10 @@ protected:
     // Registers (or unregisters) the pane as the edge's auto-hide bar; FALSE
     // when the shell refuses.
     BOOL SetAutoHideBar(int nEdge, BOOL bRegister);
+    // Once, at creation: no sizing, the Docking submenu and the options.
+    void EditWindowMenu();
+    // The notice, on the first paint of a floating pane of a new name.
+    void CheckFirstRun();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -163,5 +167,8 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnCloseCommand();
+    afx_msg void OnDockCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 };
