@@ -164,7 +164,8 @@ void CMonitorFrame::OnRefresh() {
 void CMonitorFrame::SavePictures() {
     m_bTakingPictures = true;
     const BOOL bSheets = m_pane.SaveSheetPictures(m_options.pszPictures);
-    if (!m_router.SavePictures(m_options.pszPictures) || !bSheets)
+    const BOOL bPane = m_pane.SavePanePictures(m_options.pszPictures);
+    if (!m_router.SavePictures(m_options.pszPictures) || !bSheets || !bPane)
         m_nExitCode = 1;
     m_bTakingPictures = false;
 }

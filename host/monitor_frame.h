@@ -30,8 +30,9 @@ private:
     CPoint BelowPaneAndSelf() const;
     void OnRefresh();
     bool IsWorkPending() const;
-    // The pictures of the open options sheets' pages and of the router
-    // display's user side, into the pictures folder.
+    // The pictures of the open options sheets' pages, of the pane's own
+    // windows and of the router display's user side, into the pictures
+    // folder.
     void SavePictures();
     // Takes the screenshot, if asked for, and closes the window.
     void End();

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 
+#include "host/pane_pictures.h"
 #include "host/sheet_pictures.h"
 
 namespace {
@@ -255,4 +256,9 @@ BOOL CPaneMonitor::SaveSheetPictures(const char* pszDir) const {
         bAll &= ::SaveSheetPictures(
             pSheet, pszDir, pSheet->m_nContext == PANE ? "options-pane" : "options-display");
     return bAll;
+}
+
+BOOL CPaneMonitor::SavePanePictures(const char* pszDir) const {
+    CVantryWnd* pPane = Pane();
+    return pPane && ::SavePanePictures(pPane, pszDir);
 }

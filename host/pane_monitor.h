@@ -38,6 +38,8 @@ public:
     // SaveSheetPictures), as options-pane-TAB.png and options-display-TAB.png;
     // FALSE when any could not be made.
     BOOL SaveSheetPictures(const char* pszDir) const;
+    // Saves the pane's own windows into pszDir (see SavePanePictures).
+    BOOL SavePanePictures(const char* pszDir) const;
 
     // The graphs' settings, one display after the other in the graphs'
     // order, in an archive file: loading takes what the file holds whole
