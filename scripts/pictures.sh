@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The README's pictures of the windows the demo host opens on demand: a
 # headless run with both options sheets open and `--pictures`, which saves
-# each sheet's pages and the router display's preferences dialog, menus and
-# tray icons; each picture it reports goes into docs/, compressed.
+# each sheet's pages, the pane's own windows and the router display's
+# preferences dialog, menus and tray icons; each picture it reports goes into
+# docs/, compressed.
 #   scripts/pictures.sh BIN_DIR
 set -euo pipefail
 bin=$1
