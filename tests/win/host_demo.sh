@@ -38,7 +38,7 @@ echo "$output"
 check "exit status $status" [ $status -eq 0 ]
 check "router loads shown" grep -Eq "^localhost: CPU [0-9]+%, MEM [0-9]+%" <<<"$output"
 check "screenshot reported" grep -Fqx "screenshot: $png" <<<"$output"
-check "all pictures reported before the end" [ "$(grep -c "^picture: " <<<"$output")" -eq 12 ]
+check "all pictures reported before the end" [ "$(grep -c "^picture: " <<<"$output")" -eq 16 ]
 for caption in "Vantry options" "Graph display options"; do
     check "options sheet \"$caption\" open at the end" \
         grep -Eq "^options sheet \"$caption\": [0-9]+,[0-9]+ [0-9]+x[0-9]+$" <<<"$output"
@@ -62,7 +62,8 @@ if [ -n "${h:-}" ]; then
 fi
 # The router display goes into the tray and comes back from it; the pictures
 # of its preferences dialog, a colour button's palette, its menus, its tray
-# icons at five loads and of every page of both options sheets decode and
+# icons at five loads, of the pane's own windows and of every page of both
+# options sheets decode and
 # show more than one colour; the pages of a sheet are as large as the sheet.
 # Ten seconds in, the first graph's history window writes its dump.
 rm -f "$pictures"/*
@@ -78,6 +79,7 @@ check "restored from the tray" grep -Fqx "localhost: restored from the tray" <<<
 pane_pages=(autohide display-size default-display-scaling default-display-colors)
 display_pages=(scaling alarm-marks colors)
 for name in router-preferences colour-palette router-menu router-tray-icons router-tray-menu \
+    first-run-notice pane-docked display-list pane-menu \
     "${pane_pages[@]/#/options-pane-}" "${display_pages[@]/#/options-display-}"; do
     check "$name picture reported" grep -Fqx "picture: $pictures/$name.png" <<<"$output"
     colours=$(pngtopnm "$pictures/$name.png" | ppmhist -noheader | wc -l)
