@@ -65,6 +65,30 @@ void CGraphDisplayWnd::OpenOptionsSheet() {
     OpenOptionsSheetOf(this, m_pOptionsSheet, "Graph display options");
 }
 
+BOOL CGraphDisplayWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case ID_DISPLAY_OPTIONS:
+        OpenOptionsSheet();
+        return TRUE;
+    case ID_DISPLAY_HISTORY:
+        OpenHistory();
+        return TRUE;
+    case ID_DISPLAY_DELETE:
+        Delete();
+        return TRUE; // this object is gone: nothing may touch it now
+    default:
+        return CDisplayWnd::OnCommand(wParam, lParam);
+    }
+}
+
+void CGraphDisplayWnd::Delete() {
+    // A display on a pane leaves through the pane, which goes with its last
+    // display; one the pane does not list goes by itself.
+    CVantryWnd* pPane = GetPane();
+    if (!pPane || !pPane->RemoveDisplay(this))
+        DestroyWindow();
+}
+
 void CGraphDisplayWnd::RequestRepaint() {
     Invalidate(TRUE);
 }

@@ -22,6 +22,12 @@ public:
     void Draw(CDC* pDC) override;
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The context menu's commands: options, history and delete.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // Destroys the window, through the pane when it lists the display; the
+    // object is deleted when this returns.
+    void Delete();
 
     // Opens the display's options sheet, or activates it when it is open.
     void OpenOptionsSheet();

@@ -62,6 +62,7 @@ void CVantryWnd::Undock() {
     if (!m_bDocked)
         return;
     SetAutoHideBar(m_nDockEdge, FALSE);
+    CloseDisplayList();
     ModifyStyleEx(WS_EX_DLGMODALFRAME, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
     ModifyStyle(WS_POPUP, WS_CAPTION | WS_SYSMENU);
     ShowBar();

@@ -4,6 +4,8 @@
 
 #include "vantry/display/display_wnd.h"
 #include "vantry/display/payload_queue.h"
+#include "vantry/options/display_list_dialog.h"
+#include "vantry/options/modeless_window.h"
 #include "vantry/options/options_sheet.h"
 #include "vantry/res/resource.h"
 
@@ -13,6 +15,15 @@
 
 // Registered as the library loads, once per process.
 const UINT g_nAppBarMessage = RegisterWindowMessageA("_MSG_APP_BAR");
+
+namespace {
+
+// Posted to a pane by its last display going other than through
+// RemoveDisplay: a window cannot safely destroy its parent while it is
+// being destroyed itself.
+const UINT g_nEmptiedMessage = RegisterWindowMessageA("VantryPaneEmptied");
+
+} // namespace
 
 IMPLEMENT_DYNAMIC(CVantryWnd, CWnd)
 
@@ -27,6 +38,7 @@ ON_MESSAGE(PWM_SHOW_DISPLAY, OnShowDisplayMsg)
 ON_MESSAGE(PWM_DOCK, OnDockMsg)
 ON_MESSAGE(PWM_UNDOCK, OnUndockMsg)
 ON_REGISTERED_MESSAGE(g_nAppBarMessage, OnAppBarMsg)
+ON_REGISTERED_MESSAGE(g_nEmptiedMessage, OnEmptiedMsg)
 ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
@@ -116,6 +128,10 @@ void CVantryWnd::ForgetDisplay(CDisplayWnd* pDisplay) {
     if (nIndex < 0)
         return;
     m_displays.RemoveAt(nIndex);
+    if (m_displays.GetSize() == 0) {
+        PostMessage(g_nEmptiedMessage);
+        return;
+    }
     Relayout();
 }
 
@@ -276,10 +292,23 @@ void CVantryWnd::ShowOptions() {
     OpenOptionsSheetOf(this, m_pOptionsSheet, "Vantry options");
 }
 
+void CVantryWnd::ShowDisplayList() {
+    OpenModelessOf(
+        m_pDisplayListDlg, [this] { return new CDisplayListDialog(this); },
+        &CDisplayListDialog::Create);
+}
+
+void CVantryWnd::CloseDisplayList() {
+    // The dialog clears the pointer as it goes.
+    if (m_pDisplayListDlg)
+        m_pDisplayListDlg->DestroyWindow();
+}
+
 void CVantryWnd::OnDestroy() {
     // The sheet clears the pointer as it goes, before this object does.
     if (m_pOptionsSheet)
         m_pOptionsSheet->DestroyWindow();
+    CloseDisplayList();
     // The displays go with the window; none needs laying out any more.
     m_displays.RemoveAll();
     StopAutoHideTimer();
@@ -312,6 +341,13 @@ LRESULT CVantryWnd::OnSetBackRefMsg(WPARAM, LPARAM lParam) {
     CWnd** ppSelf = reinterpret_cast<CWnd**>(lParam);
     if (ppSelf && *ppSelf == this)
         m_ppSelf = ppSelf;
+    return 0;
+}
+
+LRESULT CVantryWnd::OnEmptiedMsg(WPARAM, LPARAM) {
+    // A display added meanwhile keeps the pane.
+    if (m_displays.GetSize() == 0)
+        DestroyWindow();
     return 0;
 }
 

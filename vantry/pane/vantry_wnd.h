@@ -30,7 +30,8 @@ public:
     // FALSE when the display is not on this pane.
     BOOL RemoveDisplay(CDisplayWnd* pDisplay);
     // A display whose window is destroyed by other means than RemoveDisplay
-    // leaves the list here, so that no layout reaches a deleted object.
+    // leaves the list here, so that no layout reaches a deleted object; the
+    // last one takes the pane along, as RemoveDisplay would, once it is gone.
     void ForgetDisplay(CDisplayWnd* pDisplay);
     int GetDisplayCount() const { return m_displays.GetSize(); }
     CDisplayWnd* GetDisplay(int nIndex) const;
@@ -46,6 +47,8 @@ public:
     // activates it when it is open.
     void ShowOptions();
     void ShowDisplayList();
+    // Destroys the open display list, which serves only the docked pane.
+    void CloseDisplayList();
     void ShowFirstRunNotice();
     void ShowPaneMenu();
     // Greys the edges another bar holds and checks the docked one.
@@ -155,6 +158,7 @@ protected:
     afx_msg LRESULT OnDockMsg(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnUndockMsg(WPARAM, LPARAM);
     afx_msg LRESULT OnAppBarMsg(WPARAM, LPARAM);
+    afx_msg LRESULT OnEmptiedMsg(WPARAM, LPARAM);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);

@@ -83,3 +83,7 @@
 #define IDC_DUMP_TO_FILE 5040
 // "Can't create file"
 #define IDS_CANT_CREATE_FILE 5071
+
+// The display list of a pane.
+#define IDD_DISPLAY_LIST 5016
+#define IDC_DISPLAY_LIST 5036
