@@ -43,6 +43,10 @@ ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_NCMOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSELEAVE()
 ON_UNUSED_PAYLOAD(PWM_ADD_VALUE)
 ON_UNUSED_PAYLOAD(PWM_ADD_SAMPLES)
 ON_UNUSED_PAYLOAD(PWM_SET_SAMPLES)
@@ -322,7 +326,8 @@ void CVantryWnd::OnDestroy() {
 
 void CVantryWnd::OnPaint() {
     // The class has no brush: every invalidation of the pane asks for erasing.
-    AfxPaintOffscreen(this, ::GetSysColorBrush(COLOR_BTNFACE), nullptr);
+    AfxPaintOffscreen(this, ::GetSysColorBrush(COLOR_BTNFACE),
+                      [this](CDC* pDC) { DrawStrip(pDC); });
 }
 
 LRESULT CVantryWnd::OnSetHorizontalMsg(WPARAM, LPARAM) {
