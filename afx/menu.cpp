@@ -90,6 +90,10 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
     return ::DeleteMenu(m_hMenu, nPosition, nFlags);
 }
 
+BOOL CMenu::RemoveMenu(UINT nPosition, UINT nFlags) {
+    return ::RemoveMenu(m_hMenu, nPosition, nFlags);
+}
+
 UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
     return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck);
 }

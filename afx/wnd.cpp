@@ -1,5 +1,8 @@
 #include "afx/wnd.h"
 
+#include "afx/geometry.h"
+#include "afx/menu.h"
+
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -397,6 +400,34 @@ void CWnd::ClientToScreen(LPPOINT lpPoint) const {
 }
 BOOL CWnd::SetForegroundWindow() {
     return ::SetForegroundWindow(m_hWnd);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+    CRect rcArea;
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcArea, 0);
+    const HWND hOver = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
+    CRect rcOver = rcArea;
+    if (hOver)
+        ::GetWindowRect(hOver, &rcOver);
+    CRect rc;
+    GetWindowRect(&rc);
+    // Centred, then pushed back inside the work area where it would leave
+    // it, the top-left corner winning when the window is larger.
+    auto place = [](LONG nOverStart, LONG nOverSize, LONG nSize, LONG nAreaStart, LONG nAreaEnd) {
+        LONG nStart = nOverStart + (nOverSize - nSize) / 2;
+        if (nStart + nSize > nAreaEnd)
+            nStart = nAreaEnd - nSize;
+        return nStart < nAreaStart ? nAreaStart : nStart;
+    };
+    const LONG x = place(rcOver.left, rcOver.Width(), rc.Width(), rcArea.left, rcArea.right);
+    const LONG y = place(rcOver.top, rcOver.Height(), rc.Height(), rcArea.top, rcArea.bottom);
+    SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CMenu CWnd::GetSystemMenu(BOOL bRevert) const {
+    CMenu view;
+    view.m_hMenu = ::GetSystemMenu(m_hWnd, bRevert);
+    return view;
 }
 
 CString AfxGetWindowText(HWND hWnd) {

@@ -8,6 +8,8 @@
 #include "afx/object.h"
 #include "afx/cstring.h"
 
+class CMenu;
+
 class AFX_API CWnd : public CObject {
     DECLARE_DYNAMIC(CWnd)
 
@@ -91,6 +93,13 @@ public:
     void ScreenToClient(LPPOINT lpPoint) const;
     void ClientToScreen(LPPOINT lpPoint) const;
     BOOL SetForegroundWindow();
+    // Centres the window over pAlternateOwner, or over its owner when that is
+    // null, kept inside the work area; over the work area when there is no
+    // window to centre on.
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    // A view of the window's menu of system commands (see CMenu); empty
+    // when the window has none.
+    CMenu GetSystemMenu(BOOL bRevert) const;
 
 protected:
     // Each default handler lets the window do what it would do without us.

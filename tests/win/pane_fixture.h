@@ -24,6 +24,11 @@ protected:
         m_deleteGraphDisplay = m_library.Export<int32_t(CWnd*, CWnd*)>("DeleteGraphDisplay");
         ASSERT_TRUE(m_createVantry && m_createDisplay && m_createGraphDisplay &&
                     m_deleteGraphDisplay);
+        if (m_bNoticeShown) {
+            CPaneOptions options(m_strName);
+            options.m_bFirstTime = 0;
+            options.Exchange(true);
+        }
     }
     void TearDown() override {
         for (CWnd* pWnd : m_vars) {
@@ -59,6 +64,11 @@ protected:
         return rc;
     }
 
+    // Panes of the test's name count as having shown their first-run notice,
+    // so that none pops up over what a test looks at. A test about the
+    // notice, or about keys that only the pane itself writes, turns this off
+    // in its constructor.
+    bool m_bNoticeShown = true;
     CString m_strName = UniqueTestName();
     ScopedRegistryKey m_key{"Software\\Tarnwick\\Vantry\\" + m_strName};
     LoadedLibrary m_library{"Vantry.dll"};

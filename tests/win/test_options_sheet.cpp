@@ -75,6 +75,8 @@ int CountThreadDialogs() {
 
 class OptionsSheetTest : public PaneTest {
 public:
+    // Its panes are never shown, and it looks at the keys the sheet writes.
+    OptionsSheetTest() { m_bNoticeShown = false; }
     void SetUp() override {
         PaneTest::SetUp();
         pPane = Pane(NewPane(m_strName));

@@ -625,6 +625,57 @@ TEST(Menu, DefaultItemIsChosenByCommandOrByPosition) {
     EXPECT_FALSE(menu.SetDefaultItem(99));
 }
 
+// A submenu removed from one menu lives on in another; deleted, it is gone.
+TEST(Menu, RemovingASubmenuKeepsItAndDeletingDestroysIt) {
+    CMenu menu, sub;
+    ASSERT_TRUE(menu.CreatePopupMenu() && sub.CreatePopupMenu());
+    sub.AppendMenu(MF_STRING, 10, "ten");
+    const HMENU hSub = sub.Detach();
+    menu.AppendMenu(MF_POPUP, (UINT_PTR)hSub, "sub");
+    menu.AppendMenu(MF_STRING, 20, "twenty");
+    EXPECT_TRUE(menu.RemoveMenu(0, MF_BYPOSITION));
+    EXPECT_EQ(menu.GetMenuItemCount(), 1);
+    EXPECT_TRUE(IsMenu(hSub));
+    menu.InsertMenu(0, MF_BYPOSITION | MF_POPUP, (UINT_PTR)hSub, "sub again");
+    EXPECT_TRUE(menu.DeleteMenu(0, MF_BYPOSITION));
+    EXPECT_FALSE(IsMenu(hSub));
+}
+
+// Over its owner or another window, pushed back inside the work area where
+// centring would put it past an edge.
+TEST_F(WndTest, CenterWindowCentresOverAWindowInsideTheWorkArea) {
+    CRect rcArea;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcArea, 0);
+    CProbeWnd over, owner, wnd;
+    ASSERT_TRUE(over.CreateTopLevel() && owner.CreateTopLevel());
+    ASSERT_TRUE(wnd.CreateEx(0, nullptr, "centred", WS_POPUP, 0, 0, 100, 50, owner, nullptr));
+    const struct {
+        const char* pszCase;
+        CRect rcOver;
+        CWnd* pOver;
+        CPoint ptExpected;
+    } cases[] = {
+        {"inside", CRect(200, 150, 500, 350), &over, CPoint(300, 225)},
+        {"the owner", CRect(201, 151, 501, 351), nullptr, CPoint(301, 226)},
+        {"odd sizes round down", CRect(10, 10, 121, 71), &over, CPoint(15, 15)},
+        {"past the right and bottom",
+         CRect(rcArea.right - 40, rcArea.bottom - 20, rcArea.right, rcArea.bottom), &over,
+         CPoint(rcArea.right - 100, rcArea.bottom - 50)},
+        {"past the left and top",
+         CRect(rcArea.left - 80, rcArea.top - 60, rcArea.left + 20, rcArea.top + 20), &over,
+         CPoint(rcArea.left, rcArea.top)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        (c.pOver ? c.pOver : &owner)->MoveWindow(&c.rcOver, FALSE);
+        wnd.CenterWindow(c.pOver);
+        CRect rc;
+        wnd.GetWindowRect(&rc);
+        EXPECT_EQ(rc,
+                  CRect(c.ptExpected.x, c.ptExpected.y, c.ptExpected.x + 100, c.ptExpected.y + 50));
+    }
+}
+
 // Creates into one object twice: the second is refused and makes nothing.
 template <class T, class Create>
 void ExpectSecondCreateRefused(const char* pszWhat, Create create) {

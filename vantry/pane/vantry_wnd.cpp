@@ -7,6 +7,7 @@
 #include "vantry/options/display_list_dialog.h"
 #include "vantry/options/modeless_window.h"
 #include "vantry/options/options_sheet.h"
+#include "vantry/pane/first_run_dlg.h"
 #include "vantry/res/resource.h"
 
 #include <commctrl.h>
@@ -47,6 +48,11 @@ ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSELEAVE()
+ON_WM_SYSCOMMAND()
+ON_COMMAND(ID_PANE_CLOSE, OnCloseCommand)
+ON_COMMAND_RANGE(ID_PANE_DOCK_LEFT, ID_PANE_DOCK_BOTTOM, OnDockCommand)
+ON_COMMAND(ID_PANE_UNDOCK, Undock)
+ON_COMMAND(ID_PANE_OPTIONS, ShowOptions)
 ON_UNUSED_PAYLOAD(PWM_ADD_VALUE)
 ON_UNUSED_PAYLOAD(PWM_ADD_SAMPLES)
 ON_UNUSED_PAYLOAD(PWM_SET_SAMPLES)
@@ -286,6 +292,7 @@ void CVantryWnd::PostNcDestroy() {
 int CVantryWnd::OnCreate(LPCREATESTRUCT) {
     if (Default() == -1)
         return -1;
+    EditWindowMenu();
     m_hToolTip = AfxCreateWindowTip(m_hWnd, 600);
     if (m_pOptions->m_bDocked)
         DockAndSave(m_pOptions->m_nDockSide);
@@ -309,10 +316,12 @@ void CVantryWnd::CloseDisplayList() {
 }
 
 void CVantryWnd::OnDestroy() {
-    // The sheet clears the pointer as it goes, before this object does.
+    // Each window clears its pointer as it goes, before this object does.
     if (m_pOptionsSheet)
         m_pOptionsSheet->DestroyWindow();
     CloseDisplayList();
+    if (m_pFirstRunDlg)
+        m_pFirstRunDlg->DestroyWindow();
     // The displays go with the window; none needs laying out any more.
     m_displays.RemoveAll();
     StopAutoHideTimer();
@@ -325,6 +334,7 @@ void CVantryWnd::OnDestroy() {
 }
 
 void CVantryWnd::OnPaint() {
+    CheckFirstRun();
     // The class has no brush: every invalidation of the pane asks for erasing.
     AfxPaintOffscreen(this, ::GetSysColorBrush(COLOR_BTNFACE),
                       [this](CDC* pDC) { DrawStrip(pDC); });

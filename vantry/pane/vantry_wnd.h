@@ -154,6 +154,10 @@ protected:
     // Registers (or unregisters) the pane as the edge's auto-hide bar; FALSE
     // when the shell refuses.
     BOOL SetAutoHideBar(int nEdge, BOOL bRegister);
+    // Once, at creation: no sizing, the Docking submenu and the options.
+    void EditWindowMenu();
+    // The notice, on the first paint of a floating pane of a new name.
+    void CheckFirstRun();
 
     // The caption strip's buttons.
     StripView GetStripView() const;
@@ -183,5 +187,8 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
+    afx_msg void OnCloseCommand();
+    afx_msg void OnDockCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 };

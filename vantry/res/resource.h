@@ -14,6 +14,20 @@
 // A 16x16 picture of a display, white transparent, for the display list.
 #define IDB_DISPLAY 5017
 
+// The pane menu: a Docking submenu, the options and Close.
+#define IDR_PANE_MENU 5012
+#define ID_PANE_CLOSE 5051
+#define ID_PANE_DOCK_LEFT 5052
+#define ID_PANE_DOCK_RIGHT 5053
+#define ID_PANE_DOCK_TOP 5054
+#define ID_PANE_DOCK_BOTTOM 5055
+#define ID_PANE_UNDOCK 5056
+#define ID_PANE_OPTIONS 5057
+
+// The first-run notice and its 32x32 picture.
+#define IDD_FIRST_RUN 5060
+#define IDI_FIRST_RUN 5061
+
 #define IDR_DISPLAY_MENU 5013
 #define ID_DISPLAY_OPTIONS 5058
 #define ID_DISPLAY_HISTORY 5059

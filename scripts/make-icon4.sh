@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Writes a 16-colour icon from a text picture: one line per row, all of the
+# same width (at most 32), one character per pixel:
+#   . transparent   # black   d dark grey   l light grey   b blue   w white
+# The palette is the sixteen standard colours, so the icon shows alike on
+# any display.
+# Usage: make-icon4.sh picture.txt out.ico
+set -euo pipefail
+mapfile -t rows < "$1"
+h=${#rows[@]}
+w=${#rows[0]}
+if [ "$h" -lt 1 ] || [ "$w" -lt 1 ] || [ "$w" -gt 32 ] || [ "$h" -gt 255 ]; then
+    echo "$1: need 1 to 255 rows of 1 to 32 characters" >&2
+    exit 1
+fi
+
+. "$(dirname "$0")/le-bytes.sh"
+
+# Palette indexes of the characters; transparent pixels are black under a
+# set mask bit.
+declare -A index=(['.']=0 ['#']=0 [d]=8 [l]=7 [b]=12 [w]=15)
+# Each entry blue, green, red, 0.
+palette='\x00\x00\x00\x00\x00\x00\x80\x00\x00\x80\x00\x00\x00\x80\x80\x00'
+palette+='\x80\x00\x00\x00\x80\x00\x80\x00\x80\x80\x00\x00\xc0\xc0\xc0\x00'
+palette+='\x80\x80\x80\x00\x00\x00\xff\x00\x00\xff\x00\x00\x00\xff\xff\x00'
+palette+='\xff\x00\x00\x00\xff\x00\xff\x00\xff\xff\x00\x00\xff\xff\xff\x00'
+
+# Rows bottom-up, two pixels a byte, each row padded to 32 bits; the AND
+# mask is 1 where the screen shows through, one 32-bit word a row.
+row_bytes=$(((4 * w + 31) / 32 * 4))
+xor='' mask=''
+for ((y = h - 1; y >= 0; y--)); do
+    row=${rows[y]}
+    if [ "${#row}" -ne "$w" ]; then
+        echo "$1: row $((y + 1)) is not $w wide" >&2
+        exit 1
+    fi
+    bits=0 nibbles=()
+    for ((x = 0; x < w; x++)); do
+        c=${row:x:1}
+        if [ -z "${index[$c]+set}" ]; then
+            echo "$1: row $((y + 1)) has an unknown colour '$c'" >&2
+            exit 1
+        fi
+        nibbles+=("${index[$c]}")
+        [ "$c" = '.' ] && bits=$((bits | 1 << (31 - x)))
+    done
+    for ((x = 0; x < 2 * row_bytes; x += 2)); do
+        xor+=$(byte $((${nibbles[x]:-0} << 4 | ${nibbles[x + 1]:-0})))
+    done
+    mask+="$(byte $((bits >> 24)))$(byte $((bits >> 16)))$(byte $((bits >> 8)))$(byte $bits)"
+done
+
+image=$((40 + 64 + (row_bytes + 4) * h))
+{
+    printf '%b' "$(le16 0)$(le16 1)$(le16 1)" # icon directory
+    printf '%b' "$(byte "$w")$(byte "$h")"'\x10\x00'"$(le16 1)$(le16 4)$(le32 $image)$(le32 22)"
+    printf '%b' "$(le32 40)$(le32 "$w")$(le32 $((2 * h)))$(le16 1)$(le16 4)" # bitmap header
+    printf '%b' "$(le32 0)$(le32 $(((row_bytes + 4) * h)))$(le32 0)$(le32 0)$(le32 16)$(le32 0)"
+    printf '%b' "$palette$xor$mask"
+} > "$2"
