@@ -166,6 +166,35 @@ TEST_F(StripTest, CloseActsOnlyOnAClickThatStartsAndEndsOnIt) {
     EXPECT_EQ(pPane, nullptr);
 }
 
+// Looks, while a menu may be tracked, for a shown menu window, and ends
+// the tracking.
+bool g_bMenuShown;
+void CALLBACK EndTrackedMenu(HWND, UINT, UINT_PTR nIDEvent, DWORD) {
+    KillTimer(nullptr, nIDEvent);
+    const HWND hMenuWnd = FindWindowA("#32768", nullptr);
+    g_bMenuShown = hMenuWnd && IsWindowVisible(hMenuWnd);
+    EndMenu();
+}
+
+TEST_F(StripTest, OptionsShowsThePaneMenuAndDisplayListOpensTheList) {
+    CWnd*& pWnd = NewDockedPane(ABE_LEFT, 1);
+    ASSERT_NE(pWnd, nullptr);
+    CVantryWnd* pPane = Pane(pWnd);
+    const POINT ptList = Middle(pPane->m_strip.rcDisplayList);
+    Press(pPane, ptList);
+    EXPECT_EQ(pPane->m_pDisplayListDlg, nullptr);
+    Release(pPane, ptList);
+    EXPECT_NE(pPane->m_pDisplayListDlg, nullptr);
+
+    g_bMenuShown = false;
+    SetTimer(nullptr, 0, 50, &EndTrackedMenu);
+    const POINT ptOptions = Middle(pPane->m_strip.rcOptions);
+    Press(pPane, ptOptions);
+    Release(pPane, ptOptions);
+    PumpFor(100); // the timer's time, had no menu been tracked
+    EXPECT_TRUE(g_bMenuShown);
+}
+
 TEST_F(StripTest, MoveButtonsActOncePerPressAndOnlyWhenTheyCan) {
     CWnd*& pWnd = NewDockedPane(ABE_LEFT, 10);
     ASSERT_NE(pWnd, nullptr);

@@ -44,6 +44,9 @@ BOOL CVantryWnd::RunStripStep(const StripStep& step) {
     case STRIP_UNDOCK:
         UndockAndSave();
         break;
+    case STRIP_OPTIONS:
+        ShowPaneMenu();
+        break;
     case STRIP_DISPLAY_LIST:
         ShowDisplayList();
         break;
