@@ -162,6 +162,7 @@ TEST_F(DockingTest, RefusedEdgesLeaveThePaneFloatingWithTheEdgesOrientation) {
     ASSERT_TRUE(pPane);
     const CRect rcFloating = WindowRect(pPane);
     ASSERT_EQ(pPane->GetOrientation(), VERTICAL);
+    shell.appBarCalls.clear(); // the window menu's questions at creation
 
     Dock(pPane, ABE_TOP);
     EXPECT_FALSE(pPane->IsDocked());
@@ -239,7 +240,9 @@ TEST_F(DockingTest, AStoredSideThatIsNoEdgeOpensFloatingAndSavesNothing) {
     ASSERT_TRUE(pPane);
     EXPECT_FALSE(Pane(pPane)->IsDocked());
     EXPECT_EQ(Pane(pPane)->GetOrientation(), VERTICAL);
-    EXPECT_TRUE(shell.appBarCalls.empty());
+    // Only the window menu's questions about the edges reached the shell.
+    for (const auto& call : shell.appBarCalls)
+        EXPECT_EQ(call.dwMessage, (DWORD)ABM_GETAUTOHIDEBAR);
     // A save would have written the pane's state: floating.
     const CPaneOptions saved = Saved();
     EXPECT_EQ(saved.m_bDocked, 1);

@@ -346,6 +346,56 @@ TEST_F(WndTest, SelfDeletingObjectIsDeletedOnceWithItsWindow) {
     EXPECT_EQ(2, g_nDeleted);
 }
 
+// Destroys its window, and so deletes itself, from whichever handler the
+// message reaches; any later touch of the object faults.
+class CSelfDestroyingWnd : public CWnd, public UnreadableWhenDeleted {
+public:
+    BOOL OnCommand(WPARAM, LPARAM) override {
+        DestroyWindow();
+        return TRUE;
+    }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+    afx_msg LRESULT OnPing(WPARAM, LPARAM) {
+        DestroyWindow();
+        return 0;
+    }
+    afx_msg void OnItemClick(NMHDR*, LRESULT* pResult) {
+        *pResult = 0;
+        DestroyWindow();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfDestroyingWnd, CWnd)
+ON_MESSAGE(WM_TEST_PING, OnPing)
+ON_NOTIFY(NM_CLICK, 300, OnItemClick)
+END_MESSAGE_MAP()
+
+TEST_F(WndTest, HandlerThatDeletesItsObjectIsTheLastToTouchIt) {
+    NMHDR hdr = {nullptr, 300, (UINT)NM_CLICK};
+    const struct {
+        const char* pszRoute;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    } routes[] = {
+        {"command", WM_COMMAND, 100, 0},
+        {"message map entry", WM_TEST_PING, 0, 0},
+        {"notification", WM_NOTIFY, 300, (LPARAM)&hdr},
+    };
+    for (const auto& route : routes) {
+        CSelfDestroyingWnd* pWnd = new CSelfDestroyingWnd;
+        ASSERT_TRUE(pWnd->CreateEx(0, nullptr, "doomed", WS_POPUP, 0, 0, 20, 20, nullptr, nullptr));
+        const HWND hWnd = pWnd->m_hWnd;
+        ::SendMessageA(hWnd, route.message, route.wParam, route.lParam);
+        EXPECT_FALSE(IsWindow(hWnd)) << route.pszRoute;
+        EXPECT_EQ(static_cast<void*>(pWnd), UnreadableWhenDeleted::s_pFreed) << route.pszRoute;
+        UnreadableWhenDeleted::ReleaseFreed();
+    }
+}
+
 TEST_F(WndTest, FailedCreationLeavesTheObjectToItsCreator) {
     CProbeWnd* pWnd = new CProbeWnd;
     pWnd->bAutoDelete = TRUE;
