@@ -465,3 +465,10 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
     }
     return names.insert(szName).first->c_str();
 }
+
+void AfxTrackMouseLeave(HWND hWnd, BOOL& bTracking) {
+    if (bTracking)
+        return;
+    TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, hWnd, HOVER_DEFAULT};
+    bTracking = _TrackMouseEvent(&tme);
+}

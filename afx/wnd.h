@@ -159,6 +159,11 @@ template <class TWnd> void AfxClearBackReference(TWnd** ppSelf, const CWnd* pWnd
         *ppSelf = nullptr;
 }
 
+// Asks for one WM_MOUSELEAVE when the mouse leaves hWnd, unless bTracking
+// says that one is asked for already; bTracking then tells whether one is.
+// The window clears bTracking when the message comes.
+AFX_API void AfxTrackMouseLeave(HWND hWnd, BOOL& bTracking);
+
 // The whole text of a window; empty when it has none or is no window.
 AFX_API CString AfxGetWindowText(HWND hWnd);
 

@@ -7,6 +7,7 @@ set(VANTRY_CORE_SOURCES
     ${CMAKE_SOURCE_DIR}/vantry/display/display_settings.cpp
     ${CMAKE_SOURCE_DIR}/vantry/options/history_rows.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/pane_layout.cpp
+    ${CMAKE_SOURCE_DIR}/vantry/pane/strip_buttons.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/settings_values.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/pane_options.cpp
     ${CMAKE_SOURCE_DIR}/vantry/pane/pane_colors.cpp

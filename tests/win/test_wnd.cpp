@@ -502,14 +502,36 @@ TEST_F(WndTest, WindowTipCoversTheWholeWindow) {
     ASSERT_EQ(1, SendMessageA(hTip, TTM_GETTOOLCOUNT, 0, 0));
     TOOLINFOA ti = {};
     ti.cbSize = TTTOOLINFOA_V2_SIZE;
+    char szText[80] = "";
+    ti.lpszText = szText; // the control tells a callback tool by replacing it
     ASSERT_TRUE(SendMessageA(hTip, TTM_ENUMTOOLSA, 0, (LPARAM)&ti));
     EXPECT_EQ((UINT)(TTF_IDISHWND | TTF_SUBCLASS), ti.uFlags & (TTF_IDISHWND | TTF_SUBCLASS));
     EXPECT_EQ(child.m_hWnd, ti.hwnd);
     EXPECT_EQ((UINT_PTR)child.m_hWnd, ti.uId);
+    EXPECT_EQ(LPSTR_TEXTCALLBACKA, ti.lpszText); // the window gives each text
     CToolTipCtrl tip(hTip);
     EXPECT_TRUE(tip.DestroyWindow());
     EXPECT_FALSE(IsWindow(hTip));
     EXPECT_EQ(nullptr, tip.m_hWnd);
+}
+
+// A request is made only when none is pending, and it brings one
+// notification when the mouse goes.
+TEST_F(WndTest, MouseLeaveIsAskedForOnlyWhenNoneIsPending) {
+    CMessageProbeWnd wnd;
+    ASSERT_TRUE(wnd.CreateTopLevel());
+    wnd.ShowWindow(SW_SHOWNOACTIVATE);
+    for (BOOL bPending : {TRUE, FALSE}) {
+        SetCursorPos(20, 20); // over the window
+        PumpUntilIdle();
+        wnd.log.clear();
+        BOOL bTracking = bPending;
+        AfxTrackMouseLeave(wnd, bTracking);
+        EXPECT_TRUE(bTracking);
+        SetCursorPos(500, 500);
+        PumpFor(600);
+        EXPECT_EQ(bPending ? std::vector<CString>{} : std::vector<CString>{"mouse leave"}, wnd.log);
+    }
 }
 
 // Attach takes ownership: what an object holds goes with it, unless Detach

@@ -182,10 +182,7 @@ void CDisplayWnd::OnRButtonUp(UINT, CPoint) {
 }
 
 void CDisplayWnd::OnMouseMove(UINT, CPoint) {
-    if (!m_bTrackingLeave) {
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-        m_bTrackingLeave = _TrackMouseEvent(&tme);
-    }
+    AfxTrackMouseLeave(m_hWnd, m_bTrackingLeave);
     Default();
 }
 

@@ -40,6 +40,14 @@ void CVantryWnd::DockAndSave(int nEdge) {
     m_pOptions->Exchange(true);
 }
 
+void CVantryWnd::UndockAndSave() {
+    Undock();
+    // The edge stays as it was: it counts only while "Docked" is set.
+    m_pOptions->m_bDocked = m_bDocked;
+    m_pOptions->m_nPosition = m_nOrientation;
+    m_pOptions->Exchange(true);
+}
+
 void CVantryWnd::Dock(int nEdge) {
     if (m_bDocked)
         return;

@@ -44,6 +44,10 @@ ON_WM_TIMER()
 ON_WM_SETFOCUS()
 ON_WM_KILLFOCUS()
 ON_WM_NCMOUSEMOVE()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+ON_WM_MOUSELEAVE()
 ON_WM_SYSCOMMAND()
 ON_COMMAND(ID_PANE_CLOSE, OnCloseCommand)
 ON_COMMAND_RANGE(ID_PANE_DOCK_LEFT, ID_PANE_DOCK_BOTTOM, OnDockCommand)
@@ -327,7 +331,8 @@ void CVantryWnd::OnDestroy() {
 void CVantryWnd::OnPaint() {
     CheckFirstRun();
     // The class has no brush: every invalidation of the pane asks for erasing.
-    AfxPaintOffscreen(this, ::GetSysColorBrush(COLOR_BTNFACE), nullptr);
+    AfxPaintOffscreen(this, ::GetSysColorBrush(COLOR_BTNFACE),
+                      [this](CDC* pDC) { DrawStrip(pDC); });
 }
 
 LRESULT CVantryWnd::OnSetHorizontalMsg(WPARAM, LPARAM) {

@@ -8,6 +8,7 @@
 #include "vantry/pane/pane_colors.h"
 #include "vantry/pane/pane_layout.h"
 #include "vantry/pane/pane_options.h"
+#include "vantry/pane/strip_buttons.h"
 
 class CDisplayListDialog;
 class CDisplayWnd;
@@ -68,6 +69,8 @@ public:
     // Docking: the whole request, remembered in the options; and the state
     // changes alone.
     void DockAndSave(int nEdge);
+    // The Undock button's request: floating from now on, and remembered.
+    void UndockAndSave();
     void Dock(int nEdge);
     void Undock();
     BOOL IsDocked() const { return m_bDocked; }
@@ -86,6 +89,8 @@ public:
     void StartSlide();
     void StopSlide();
 
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void PostNcDestroy() override;
 
     // Identity and records.
@@ -115,6 +120,8 @@ public:
     HICON m_hIconOptions;
     HICON m_hIconDisplayList;
     HWND m_hToolTip = nullptr;
+    CStripButtons m_stripButtons;
+    BOOL m_bTrackingLeave = FALSE;
 
     // Docking and auto-hide.
     BOOL m_bDocked = FALSE;
@@ -152,6 +159,15 @@ protected:
     // The notice, on the first paint of a floating pane of a new name.
     void CheckFirstRun();
 
+    // The caption strip's buttons.
+    StripView GetStripView() const;
+    void DrawStrip(CDC* pDC) const;
+    // Redraws the buttons whose pressed flag changed, then carries out the
+    // step's action; FALSE when there was none and the message still needs
+    // default processing. After Close the object is gone.
+    BOOL RunStripStep(const StripStep& step);
+    void OnStripMouseLeave();
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
@@ -167,6 +183,10 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnCloseCommand();
     afx_msg void OnDockCommand(UINT nID);
