@@ -4,31 +4,20 @@
 # else transparent.
 # Usage: make-icon.sh glyph.txt out.ico
 set -euo pipefail
-mapfile -t rows < "$1"
-h=${#rows[@]}
-w=${#rows[0]}
-if [ "$h" -lt 1 ] || [ "$w" -lt 1 ] || [ "$w" -gt 32 ] || [ "$h" -gt 255 ]; then
-    echo "$1: need 1 to 255 rows of 1 to 32 characters" >&2
-    exit 1
-fi
-
-. "$(dirname "$0")/le-bytes.sh"
+. "$(dirname "$0")/icon-picture.sh"
+read_picture "$1"
 
 # Colour bits all 0 (black); the AND mask is 1 where the screen shows
 # through. Rows bottom-up, each one 32-bit word.
 xor='' mask=''
 for ((y = h - 1; y >= 0; y--)); do
     row=${rows[y]}
-    if [ "${#row}" -ne "$w" ]; then
-        echo "$1: row $((y + 1)) is not $w wide" >&2
-        exit 1
-    fi
     bits=0
     for ((x = 0; x < w; x++)); do
         [ "${row:x:1}" = '#' ] || bits=$((bits | 1 << (31 - x)))
     done
     xor+='\x00\x00\x00\x00'
-    mask+="$(byte $((bits >> 24)))$(byte $((bits >> 16)))$(byte $((bits >> 8)))$(byte $bits)"
+    mask+=$(mask_word $bits)
 done
 
 image=$((40 + 8 + 8 * h))

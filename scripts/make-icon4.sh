@@ -6,15 +6,8 @@
 # any display.
 # Usage: make-icon4.sh picture.txt out.ico
 set -euo pipefail
-mapfile -t rows < "$1"
-h=${#rows[@]}
-w=${#rows[0]}
-if [ "$h" -lt 1 ] || [ "$w" -lt 1 ] || [ "$w" -gt 32 ] || [ "$h" -gt 255 ]; then
-    echo "$1: need 1 to 255 rows of 1 to 32 characters" >&2
-    exit 1
-fi
-
-. "$(dirname "$0")/le-bytes.sh"
+. "$(dirname "$0")/icon-picture.sh"
+read_picture "$1"
 
 # Palette indexes of the characters; transparent pixels are black under a
 # set mask bit.
@@ -31,10 +24,6 @@ row_bytes=$(((4 * w + 31) / 32 * 4))
 xor='' mask=''
 for ((y = h - 1; y >= 0; y--)); do
     row=${rows[y]}
-    if [ "${#row}" -ne "$w" ]; then
-        echo "$1: row $((y + 1)) is not $w wide" >&2
-        exit 1
-    fi
     bits=0 nibbles=()
     for ((x = 0; x < w; x++)); do
         c=${row:x:1}
@@ -48,7 +37,7 @@ for ((y = h - 1; y >= 0; y--)); do
     for ((x = 0; x < 2 * row_bytes; x += 2)); do
         xor+=$(byte $((${nibbles[x]:-0} << 4 | ${nibbles[x + 1]:-0})))
     done
-    mask+="$(byte $((bits >> 24)))$(byte $((bits >> 16)))$(byte $((bits >> 8)))$(byte $bits)"
+    mask+=$(mask_word $bits)
 done
 
 image=$((40 + 64 + (row_bytes + 4) * h))
