@@ -9,6 +9,7 @@
 #include "vantry/res/resource.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -117,6 +118,39 @@ TEST_F(DisplayCommandTest, LastDisplayGoesWithItsPaneAndItsOpenWindows) {
         UnreadableWhenDeleted::ReleaseFreed();
         EXPECT_EQ(CountThreadWindows(), nBefore) << c.pszHow;
     }
+}
+
+// The windows the thread destroys, in order, while the hook is set.
+std::vector<HWND> g_destroyed;
+
+LRESULT CALLBACK RecordDestroyed(int nCode, WPARAM wParam, LPARAM lParam) {
+    if (nCode == HCBT_DESTROYWND)
+        g_destroyed.push_back((HWND)wParam);
+    return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+TEST_F(DisplayCommandTest, ADeletedDisplayClosesItsHistoryAndThenItsSheet) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    CWnd*& pDisplay = NewGraph(pPane);
+    ASSERT_TRUE(pDisplay && NewGraph(pPane));
+    Command(pDisplay, ID_DISPLAY_OPTIONS);
+    Command(pDisplay, ID_DISPLAY_HISTORY);
+    ASSERT_TRUE(Graph(pDisplay)->m_pOptionsSheet && Graph(pDisplay)->m_pHistoryDlg);
+    const HWND hSheet = *Graph(pDisplay)->m_pOptionsSheet;
+    const HWND hHistory = *Graph(pDisplay)->m_pHistoryDlg;
+
+    g_destroyed.clear();
+    const HHOOK hHook = SetWindowsHookExA(WH_CBT, &RecordDestroyed, nullptr, GetCurrentThreadId());
+    Command(pDisplay, ID_DISPLAY_DELETE);
+    UnhookWindowsHookEx(hHook);
+    ASSERT_EQ(pDisplay, nullptr);
+    std::vector<HWND> closed;
+    for (HWND hWnd : g_destroyed) {
+        if (hWnd == hSheet || hWnd == hHistory)
+            closed.push_back(hWnd);
+    }
+    EXPECT_EQ(closed, (std::vector<HWND>{hHistory, hSheet}));
 }
 
 TEST_F(DisplayCommandTest, DeletingOneOfTwoKeepsThePaneLaidOutForTheOther) {

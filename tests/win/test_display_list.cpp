@@ -234,4 +234,27 @@ TEST_F(DisplayListTest, ClosesOnEscapeCloseBoxUndockAndWithThePane) {
     }
 }
 
+// The list serves only the docked pane: undocking closes it while the pane
+// still holds its edge, before the edge is given up.
+TEST_F(DisplayListTest, UndockClosesTheListBeforeGivingUpTheEdge) {
+    FakeShell shell;
+    CWnd*& pPane = NewNamedPane({"CPU"});
+    ASSERT_NE(pPane, nullptr);
+    Pane(pPane)->SetAutoHide(FALSE);
+    pPane->SendMessage(PWM_DOCK, 0, ABE_RIGHT);
+    ASSERT_TRUE(Pane(pPane)->IsDocked());
+    CDisplayListDialog* pDialog = OpenList(pPane);
+    ASSERT_NE(pDialog, nullptr);
+    const HWND hDialog = *pDialog;
+    std::vector<BOOL> listOpenAtRelease;
+    shell.answerAppBar = [&](DWORD dwMessage, const APPBARDATA& abd) {
+        if (dwMessage == ABM_SETAUTOHIDEBAR && !abd.lParam)
+            listOpenAtRelease.push_back(IsWindow(hDialog));
+        return (UINT_PTR)1;
+    };
+    pPane->SendMessage(PWM_UNDOCK);
+    EXPECT_EQ(listOpenAtRelease, std::vector<BOOL>{FALSE});
+    EXPECT_EQ(Pane(pPane)->m_pDisplayListDlg, nullptr);
+}
+
 } // namespace

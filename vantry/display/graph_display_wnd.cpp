@@ -51,8 +51,8 @@ UINT CGraphDisplayWnd::GetContextMenuId() {
 }
 
 void CGraphDisplayWnd::OnDestroying() {
-    CloseModeless(m_pOptionsSheet);
     CloseModeless(m_pHistoryDlg);
+    CloseModeless(m_pOptionsSheet);
     ClearSamples();
     // Owned by the top-level window, the control would outlive this one.
     CToolTipCtrl(m_hToolTip).DestroyWindow();

@@ -99,8 +99,9 @@ void CVantryWnd::OnDockCommand(UINT nID) {
 void CVantryWnd::OnSysCommand(UINT nID, LPARAM) {
     // The system's own commands keep their low four bits for itself; ours
     // arrive as they are in the menu.
-    if (EdgeOfCommand(nID) >= 0)
-        DockAndSave(EdgeOfCommand(nID));
+    const int nEdge = EdgeOfCommand(nID);
+    if (nEdge >= 0)
+        DockAndSave(nEdge);
     else if (nID == ID_PANE_OPTIONS)
         ShowOptions();
     else

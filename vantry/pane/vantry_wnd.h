@@ -52,7 +52,8 @@ public:
     void CloseDisplayList();
     void ShowFirstRunNotice();
     void ShowPaneMenu();
-    // Greys the edges another bar holds and checks the docked one.
+    // Greys the edges another bar holds and checks the docked one; greys
+    // Undock while floating.
     void UpdateDockMenu(CMenu* pMenu);
 
     CImageList* GetImageList() { return &m_imageList; }
