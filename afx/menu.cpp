@@ -61,6 +61,10 @@ CMenu CMenu::GetSubMenu(int nPos) const {
     return view;
 }
 
+CMenu CMenu::LoadPopupMenu(UINT nIDResource) {
+    return LoadMenu(nIDResource) ? GetSubMenu(0) : CMenu();
+}
+
 int CMenu::GetMenuItemCount() const {
     return ::GetMenuItemCount(m_hMenu);
 }

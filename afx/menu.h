@@ -35,6 +35,9 @@ public:
 
     // A view of the submenu at nPos; empty when there is none.
     CMenu GetSubMenu(int nPos) const;
+    // Loads the menu resource into this menu and returns a view of its first
+    // popup, the one a context menu shows; empty when either cannot be had.
+    CMenu LoadPopupMenu(UINT nIDResource);
     int GetMenuItemCount() const;
     UINT GetMenuItemID(int nPos) const;
     CString GetMenuString(UINT nIDItem, UINT nFlags) const;

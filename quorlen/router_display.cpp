@@ -165,9 +165,7 @@ void CRouterDisplay::OnCloseDisplay() {
 
 void CRouterDisplay::ShowDisplayMenu(CPoint point) {
     CMenu menu;
-    if (!menu.LoadMenu(IDR_RD_CONTEXT_MENU))
-        return;
-    CMenu popup = menu.GetSubMenu(0);
+    CMenu popup = menu.LoadPopupMenu(IDR_RD_CONTEXT_MENU);
     if (!popup.GetSafeHmenu())
         return;
     ClientToScreen(&point);
@@ -176,9 +174,7 @@ void CRouterDisplay::ShowDisplayMenu(CPoint point) {
 
 void CRouterDisplay::ShowTrayMenu() {
     CMenu menu;
-    if (!menu.LoadMenu(IDR_RD_TRAY_MENU))
-        return;
-    CMenu popup = menu.GetSubMenu(0);
+    CMenu popup = menu.LoadPopupMenu(IDR_RD_TRAY_MENU);
     if (!popup.GetSafeHmenu())
         return;
     CPoint point;

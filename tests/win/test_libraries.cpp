@@ -28,6 +28,9 @@ TEST(Libraries, ResourcesAreFoundThroughTheChainFromTheHost) {
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(5013));
     EXPECT_EQ(CString("&History...||Display &options...||&Delete"), MenuItems(menu.GetSubMenu(0)));
+    CMenu loaded;
+    EXPECT_EQ(CString("&History...||Display &options...||&Delete"),
+              MenuItems(loaded.LoadPopupMenu(5013)));
 
     // An 8x8 icon of Vantry's, at its own size; none for an unknown id.
     HICON hIcon = AfxLoadIconResource(5003);
@@ -59,6 +62,7 @@ TEST(Libraries, AnUnloadedLibraryLeavesTheChain) {
     EXPECT_EQ(GetModuleHandleA(nullptr), AfxFindResourceHandle(MAKEINTRESOURCEA(6000), RT_MENU));
     CMenu menu;
     EXPECT_FALSE(menu.LoadMenu(6000));
+    EXPECT_EQ(nullptr, menu.LoadPopupMenu(6000).GetSafeHmenu());
 }
 
 TEST(Libraries, QuorlenExportsTheNumbersOfItsRegisteredMessages) {

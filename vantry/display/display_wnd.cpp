@@ -129,17 +129,17 @@ void CDisplayWnd::ApplyColors() {
 }
 
 void CDisplayWnd::ShowContextMenu() {
-    CMenu menu;
     CMenu loaded;
+    CMenu popup;
     CMenu* pMenu = GetContextMenu();
     if (!pMenu) {
-        UINT nID = GetContextMenuId();
-        if (nID == 0 || !loaded.LoadMenu(nID))
+        const UINT nID = GetContextMenuId();
+        if (nID == 0)
             return;
-        menu = loaded.GetSubMenu(0);
-        if (!menu.m_hMenu)
+        popup = loaded.LoadPopupMenu(nID);
+        if (!popup.GetSafeHmenu())
             return;
-        pMenu = &menu;
+        pMenu = &popup;
     }
     POINT pt;
     ::GetCursorPos(&pt);

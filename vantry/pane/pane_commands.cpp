@@ -51,9 +51,7 @@ void CVantryWnd::UpdateDockMenu(CMenu* pMenu) {
 
 void CVantryWnd::ShowPaneMenu() {
     CMenu menu;
-    if (!menu.LoadMenu(IDR_PANE_MENU))
-        return;
-    CMenu popup = menu.GetSubMenu(0);
+    CMenu popup = menu.LoadPopupMenu(IDR_PANE_MENU);
     if (!popup.GetSafeHmenu())
         return;
     POINT pt;
@@ -71,19 +69,16 @@ void CVantryWnd::EditWindowMenu() {
     for (UINT nID : {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_SIZE})
         windowMenu.DeleteMenu(nID, MF_BYCOMMAND);
     CMenu menu;
-    if (menu.LoadMenu(IDR_PANE_MENU)) {
-        CMenu popup = menu.GetSubMenu(0);
-        const HMENU hDocking = popup.GetSubMenu(0).GetSafeHmenu();
-        // Taken out of the loaded menu, it is ours until the window menu
-        // takes it; the rest goes with the loaded menu.
-        if (hDocking && popup.RemoveMenu(0, MF_BYPOSITION)) {
-            CMenu docking;
-            docking.Attach(hDocking);
-            UpdateDockMenu(&docking); // the states of this moment, kept
-            if (windowMenu.InsertMenu(0, MF_BYPOSITION | MF_POPUP, (UINT_PTR)hDocking,
-                                      "&Docking..."))
-                docking.Detach();
-        }
+    CMenu popup = menu.LoadPopupMenu(IDR_PANE_MENU);
+    const HMENU hDocking = popup.GetSubMenu(0).GetSafeHmenu();
+    // Taken out of the loaded menu, it is ours until the window menu takes
+    // it; the rest goes with the loaded menu.
+    if (hDocking && popup.RemoveMenu(0, MF_BYPOSITION)) {
+        CMenu docking;
+        docking.Attach(hDocking);
+        UpdateDockMenu(&docking); // the states of this moment, kept
+        if (windowMenu.InsertMenu(0, MF_BYPOSITION | MF_POPUP, (UINT_PTR)hDocking, "&Docking..."))
+            docking.Detach();
     }
     windowMenu.InsertMenu(1, MF_BYPOSITION | MF_STRING, ID_PANE_OPTIONS, "Vantry &options...");
 }
