@@ -4,6 +4,7 @@
 
 #include "host/modal_picture.h"
 #include "host/screenshot.h"
+#include "vantry/display/display_wnd.h"
 #include "vantry/options/display_list_dialog.h"
 #include "vantry/pane/first_run_dlg.h"
 #include "vantry/pane/vantry_wnd.h"
@@ -22,18 +23,48 @@ BOOL SaveOpenedWindow(CVantryWnd* pPane, void (CVantryWnd::*show)(), TWnd* CVant
     return ReportPicture(bSaved, strPath);
 }
 
-// The pane menu as a click on the strip's Options button opens it, at the
-// cursor: pressed on the way down, opened on the way up.
+// A menu that a click at pt opens at the cursor, as the user would: the
+// press, if any, then the release, which runs the menu's loop.
+BOOL SaveClickedMenu(CWnd* pWnd, CPoint pt, UINT nPress, UINT nRelease, const CString& strPath) {
+    const LPARAM lPoint = MAKELPARAM(pt.x, pt.y);
+    pWnd->ClientToScreen(&pt);
+    SetCursorPos(pt.x, pt.y);
+    if (nPress)
+        pWnd->SendMessage(nPress, 0, lPoint);
+    const ModalWindow menu = {kMenuClass, nullptr,    nRelease,  0,
+                              lPoint,     WM_KEYDOWN, VK_ESCAPE, nullptr};
+    return SaveModalWindow(pWnd, menu, strPath);
+}
+
+// The pane menu, as the strip's Options button opens it.
 BOOL SavePaneMenu(CVantryWnd* pPane, const CString& strPath) {
     const RECT& rc = pPane->m_strip.rcOptions;
-    CPoint pt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    const LPARAM lPoint = MAKELPARAM(pt.x, pt.y);
-    pPane->ClientToScreen(&pt);
-    SetCursorPos(pt.x, pt.y);
-    pPane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lPoint);
-    const ModalWindow menu = {kMenuClass, nullptr,    WM_LBUTTONUP, 0,
-                              lPoint,     WM_KEYDOWN, VK_ESCAPE,    nullptr};
-    return SaveModalWindow(pPane, menu, strPath);
+    return SaveClickedMenu(pPane, CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2),
+                           WM_LBUTTONDOWN, WM_LBUTTONUP, strPath);
+}
+
+// The menus of the floating pane: its window menu as a right click on its
+// caption opens it, and the menu of its first display as a right click
+// opens it.
+BOOL SaveFloatingMenus(CVantryWnd* pPane, const CString& strDir) {
+    CRect rc;
+    pPane->GetWindowRect(&rc);
+    const CPoint ptCaption(rc.left + rc.Width() / 2, rc.top + ::GetSystemMetrics(SM_CYCAPTION) / 2);
+    const ModalWindow windowMenu = {kMenuClass,
+                                    nullptr,
+                                    WM_CONTEXTMENU,
+                                    (WPARAM)pPane->m_hWnd,
+                                    MAKELPARAM(ptCaption.x, ptCaption.y),
+                                    WM_KEYDOWN,
+                                    VK_ESCAPE,
+                                    nullptr};
+    const BOOL bWindowMenu = SaveModalWindow(pPane, windowMenu, strDir + "/pane-window-menu.png");
+    CDisplayWnd* pDisplay = pPane->GetDisplayCount() > 0 ? pPane->GetDisplay(0) : nullptr;
+    const CString strDisplayMenu = strDir + "/display-menu.png";
+    const BOOL bDisplayMenu =
+        pDisplay ? SaveClickedMenu(pDisplay, CPoint(40, 40), 0, WM_RBUTTONUP, strDisplayMenu)
+                 : ReportPicture(FALSE, strDisplayMenu);
+    return bWindowMenu && bDisplayMenu;
 }
 
 // The pictures that need the strip, which only a docked pane has.
@@ -54,6 +85,7 @@ BOOL SavePanePictures(CVantryWnd* pPane, const char* pszDir) {
     const BOOL bNotice =
         SaveOpenedWindow(pPane, &CVantryWnd::ShowFirstRunNotice, &CVantryWnd::m_pFirstRunDlg,
                          strDir + "/first-run-notice.png");
+    const BOOL bMenus = SaveFloatingMenus(pPane, strDir);
     CRect rcFloating;
     pPane->GetWindowRect(&rcFloating);
     pPane->Dock(ABE_TOP);
@@ -65,5 +97,5 @@ BOOL SavePanePictures(CVantryWnd* pPane, const char* pszDir) {
     pPane->Undock();
     pPane->SetWindowPos(nullptr, rcFloating.left, rcFloating.top, 0, 0,
                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return bNotice && bDocked;
+    return bNotice && bMenus && bDocked;
 }

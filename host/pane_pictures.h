@@ -1,14 +1,15 @@
 // Pictures of a pane's own windows, for the documentation: the first-run
-// notice, the pane docked with its caption strip, its display list and the
-// menu of the strip's Options button.
+// notice, the window menu and a display's menu, the pane docked with its
+// caption strip, its display list and the menu of the strip's Options
+// button.
 #pragma once
 
 #include "afx/afx.h"
 
 class CVantryWnd;
 
-// Writes first-run-notice.png, pane-docked.png, display-list.png and
-// pane-menu.png into pszDir and prints their paths; FALSE when any could not
-// be made. The pane docks to the top for them without saving it, and floats
+// Writes first-run-notice.png, pane-window-menu.png, display-menu.png,
+// pane-docked.png, display-list.png and pane-menu.png into pszDir and prints their paths; FALSE
+// when any could not be made. The pane docks to the top for them without saving it, and floats
 // where it was afterwards; the notice and the list are closed again.
 BOOL SavePanePictures(CVantryWnd* pPane, const char* pszDir);
