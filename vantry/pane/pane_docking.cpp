@@ -69,8 +69,8 @@ void CVantryWnd::Dock(int nEdge) {
 void CVantryWnd::Undock() {
     if (!m_bDocked)
         return;
-    SetAutoHideBar(m_nDockEdge, FALSE);
     CloseDisplayList();
+    SetAutoHideBar(m_nDockEdge, FALSE);
     ModifyStyleEx(WS_EX_DLGMODALFRAME, WS_EX_TOPMOST | WS_EX_TOOLWINDOW);
     ModifyStyle(WS_POPUP, WS_CAPTION | WS_SYSMENU);
     ShowBar();
