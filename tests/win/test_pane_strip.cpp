@@ -315,6 +315,29 @@ TEST_F(StripTest, LeavingThePaneReleasesAHeldButtonWithoutActing) {
     EXPECT_FALSE(AfxPreTranslateMessage(&msg));
 }
 
+// The real cursor this time: a move over the pane asks for the notification,
+// and each one that comes lets the next move ask again.
+TEST_F(StripTest, TheCursorGoingAwayReleasesAHeldButtonEveryTime) {
+    CWnd*& pWnd = NewDockedPane(ABE_RIGHT, 2);
+    ASSERT_NE(pWnd, nullptr);
+    CVantryWnd* pPane = Pane(pWnd);
+    const POINT ptClose = Middle(pPane->m_strip.rcClose);
+    POINT ptScreen = ptClose;
+    pPane->ClientToScreen(&ptScreen);
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SetCursorPos(ptScreen.x, ptScreen.y);
+        PumpUntilIdle();
+        Press(pPane, ptClose);
+        Mouse(*pPane, WM_MOUSEMOVE, ptClose, MK_LBUTTON);
+        ASSERT_TRUE(pPane->m_stripButtons.IsPressed(STRIP_CLOSE)) << nRound;
+        SetCursorPos(600, 400);
+        PumpFor(600);
+        EXPECT_FALSE(pPane->m_stripButtons.IsPressed(STRIP_CLOSE)) << nRound;
+        EXPECT_FALSE(pPane->m_bTrackingLeave) << nRound;
+    }
+    EXPECT_NE(pWnd, nullptr);
+}
+
 // Paints a mark over the client area behind the pane's back, lets the step
 // run and tells where the pane painted again.
 // Nothing is pumped: the real cursor lies off the pane, and its leave
