@@ -356,20 +356,21 @@ template <class Step> Image RepaintedBy(CVantryWnd* pPane, Step step) {
     return CaptureClient(*pPane);
 }
 
-bool Marked(const Image& image, const RECT& rc) {
+// How many pixels of rc still show the mark.
+int MarkedPixels(const Image& image, const RECT& rc) {
+    int nMarked = 0;
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x)
-            if (image.At(x, y) != MARK)
-                return false;
-    return true;
+            nMarked += image.At(x, y) == MARK;
+    return nMarked;
+}
+
+bool Marked(const Image& image, const RECT& rc) {
+    return MarkedPixels(image, rc) == (rc.right - rc.left) * (rc.bottom - rc.top);
 }
 
 bool Unmarked(const Image& image, const RECT& rc) {
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            if (image.At(x, y) == MARK)
-                return false;
-    return true;
+    return MarkedPixels(image, rc) == 0;
 }
 
 TEST_F(StripTest, APressedFlagChangeRepaintsOnlyItsButton) {
