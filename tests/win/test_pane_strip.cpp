@@ -288,6 +288,23 @@ TEST_F(StripTest, TooltipsNameTheButtonsThatCanActWhileDocked) {
     EXPECT_STREQ(TipAt(pPane, ptClose), "");
 }
 
+// The control itself asks for the text when the cursor rests on a button.
+TEST_F(StripTest, TheTooltipShowsTheNameOfTheButtonUnderTheCursor) {
+    CWnd*& pWnd = NewDockedPane(ABE_RIGHT, 2);
+    ASSERT_NE(pWnd, nullptr);
+    CVantryWnd* pPane = Pane(pWnd);
+    const HWND hTip = pPane->m_hToolTip;
+    SendMessageA(hTip, TTM_SETDELAYTIME, TTDT_INITIAL, 10); // no need to wait long
+    POINT pt = Middle(pPane->m_strip.rcUndock);
+    pPane->ClientToScreen(&pt);
+    SetCursorPos(pt.x, pt.y);
+    PumpFor(500);
+    char szText[80] = "";
+    GetWindowTextA(hTip, szText, sizeof(szText));
+    EXPECT_TRUE(IsWindowVisible(hTip));
+    EXPECT_STREQ(szText, "Undock");
+}
+
 // The host's loop hands the pane's WM_MOUSELEAVE to its pre-translation,
 // which keeps it; a loop that dispatches it reaches the same step.
 TEST_F(StripTest, LeavingThePaneReleasesAHeldButtonWithoutActing) {
