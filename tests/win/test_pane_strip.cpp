@@ -288,6 +288,23 @@ TEST_F(StripTest, TooltipsNameTheButtonsThatCanActWhileDocked) {
     EXPECT_STREQ(TipAt(pPane, ptClose), "");
 }
 
+// The control itself asks for the text when the cursor rests on a button.
+TEST_F(StripTest, TheTooltipShowsTheNameOfTheButtonUnderTheCursor) {
+    CWnd*& pWnd = NewDockedPane(ABE_RIGHT, 2);
+    ASSERT_NE(pWnd, nullptr);
+    CVantryWnd* pPane = Pane(pWnd);
+    const HWND hTip = pPane->m_hToolTip;
+    SendMessageA(hTip, TTM_SETDELAYTIME, TTDT_INITIAL, 10); // no need to wait long
+    POINT pt = Middle(pPane->m_strip.rcUndock);
+    pPane->ClientToScreen(&pt);
+    SetCursorPos(pt.x, pt.y);
+    PumpFor(500);
+    char szText[80] = "";
+    GetWindowTextA(hTip, szText, sizeof(szText));
+    EXPECT_TRUE(IsWindowVisible(hTip));
+    EXPECT_STREQ(szText, "Undock");
+}
+
 // The host's loop hands the pane's WM_MOUSELEAVE to its pre-translation,
 // which keeps it; a loop that dispatches it reaches the same step.
 TEST_F(StripTest, LeavingThePaneReleasesAHeldButtonWithoutActing) {
@@ -315,6 +332,29 @@ TEST_F(StripTest, LeavingThePaneReleasesAHeldButtonWithoutActing) {
     EXPECT_FALSE(AfxPreTranslateMessage(&msg));
 }
 
+// The real cursor this time: a move over the pane asks for the notification,
+// and each one that comes lets the next move ask again.
+TEST_F(StripTest, TheCursorGoingAwayReleasesAHeldButtonEveryTime) {
+    CWnd*& pWnd = NewDockedPane(ABE_RIGHT, 2);
+    ASSERT_NE(pWnd, nullptr);
+    CVantryWnd* pPane = Pane(pWnd);
+    const POINT ptClose = Middle(pPane->m_strip.rcClose);
+    POINT ptScreen = ptClose;
+    pPane->ClientToScreen(&ptScreen);
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SetCursorPos(ptScreen.x, ptScreen.y);
+        PumpUntilIdle();
+        Press(pPane, ptClose);
+        Mouse(*pPane, WM_MOUSEMOVE, ptClose, MK_LBUTTON);
+        ASSERT_TRUE(pPane->m_stripButtons.IsPressed(STRIP_CLOSE)) << nRound;
+        SetCursorPos(600, 400);
+        PumpFor(600);
+        EXPECT_FALSE(pPane->m_stripButtons.IsPressed(STRIP_CLOSE)) << nRound;
+        EXPECT_FALSE(pPane->m_bTrackingLeave) << nRound;
+    }
+    EXPECT_NE(pWnd, nullptr);
+}
+
 // Paints a mark over the client area behind the pane's back, lets the step
 // run and tells where the pane painted again.
 // Nothing is pumped: the real cursor lies off the pane, and its leave
@@ -333,20 +373,21 @@ template <class Step> Image RepaintedBy(CVantryWnd* pPane, Step step) {
     return CaptureClient(*pPane);
 }
 
-bool Marked(const Image& image, const RECT& rc) {
+// How many pixels of rc still show the mark.
+int MarkedPixels(const Image& image, const RECT& rc) {
+    int nMarked = 0;
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x)
-            if (image.At(x, y) != MARK)
-                return false;
-    return true;
+            nMarked += image.At(x, y) == MARK;
+    return nMarked;
+}
+
+bool Marked(const Image& image, const RECT& rc) {
+    return MarkedPixels(image, rc) == (rc.right - rc.left) * (rc.bottom - rc.top);
 }
 
 bool Unmarked(const Image& image, const RECT& rc) {
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            if (image.At(x, y) == MARK)
-                return false;
-    return true;
+    return MarkedPixels(image, rc) == 0;
 }
 
 TEST_F(StripTest, APressedFlagChangeRepaintsOnlyItsButton) {
