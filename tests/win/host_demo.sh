@@ -38,7 +38,7 @@ echo "$output"
 check "exit status $status" [ $status -eq 0 ]
 check "router loads shown" grep -Eq "^localhost: CPU [0-9]+%, MEM [0-9]+%" <<<"$output"
 check "screenshot reported" grep -Fqx "screenshot: $png" <<<"$output"
-check "all pictures reported before the end" [ "$(grep -c "^picture: " <<<"$output")" -eq 16 ]
+check "all pictures reported before the end" [ "$(grep -c "^picture: " <<<"$output")" -eq 18 ]
 for caption in "Vantry options" "Graph display options"; do
     check "options sheet \"$caption\" open at the end" \
         grep -Eq "^options sheet \"$caption\": [0-9]+,[0-9]+ [0-9]+x[0-9]+$" <<<"$output"
@@ -79,7 +79,7 @@ check "restored from the tray" grep -Fqx "localhost: restored from the tray" <<<
 pane_pages=(autohide display-size default-display-scaling default-display-colors)
 display_pages=(scaling alarm-marks colors)
 for name in router-preferences colour-palette router-menu router-tray-icons router-tray-menu \
-    first-run-notice pane-docked display-list pane-menu \
+    first-run-notice pane-window-menu display-menu pane-docked display-list pane-menu \
     "${pane_pages[@]/#/options-pane-}" "${display_pages[@]/#/options-display-}"; do
     check "$name picture reported" grep -Fqx "picture: $pictures/$name.png" <<<"$output"
     colours=$(pngtopnm "$pictures/$name.png" | ppmhist -noheader | wc -l)
