@@ -11,12 +11,8 @@
 
 namespace {
 
-// Saves the modeless window that show opens on the pane, then closes it.
-template <class TWnd>
-BOOL SaveOpenedWindow(CVantryWnd* pPane, void (CVantryWnd::*show)(), TWnd* CVantryWnd::*pOpen,
-                      const CString& strPath) {
-    (pPane->*show)();
-    TWnd* pWnd = pPane->*pOpen;
+// Saves a modeless window the pane has just opened, then closes it.
+BOOL SaveOpenedWindow(CWnd* pWnd, const CString& strPath) {
     const BOOL bSaved = pWnd && SaveWindowPicture(pWnd->m_hWnd, strPath);
     if (pWnd)
         pWnd->DestroyWindow();
@@ -72,9 +68,8 @@ BOOL SaveDockedPictures(CVantryWnd* pPane, const CString& strDir) {
     const CString strDocked = strDir + "/pane-docked.png";
     if (!ReportPicture(SaveWindowPicture(pPane->m_hWnd, strDocked), strDocked))
         return FALSE;
-    const BOOL bList =
-        SaveOpenedWindow(pPane, &CVantryWnd::ShowDisplayList, &CVantryWnd::m_pDisplayListDlg,
-                         strDir + "/display-list.png");
+    pPane->ShowDisplayList();
+    const BOOL bList = SaveOpenedWindow(pPane->m_pDisplayListDlg, strDir + "/display-list.png");
     return SavePaneMenu(pPane, strDir + "/pane-menu.png") && bList;
 }
 
@@ -82,9 +77,8 @@ BOOL SaveDockedPictures(CVantryWnd* pPane, const CString& strDir) {
 
 BOOL SavePanePictures(CVantryWnd* pPane, const char* pszDir) {
     const CString strDir(pszDir);
-    const BOOL bNotice =
-        SaveOpenedWindow(pPane, &CVantryWnd::ShowFirstRunNotice, &CVantryWnd::m_pFirstRunDlg,
-                         strDir + "/first-run-notice.png");
+    pPane->ShowFirstRunNotice();
+    const BOOL bNotice = SaveOpenedWindow(pPane->m_pFirstRunDlg, strDir + "/first-run-notice.png");
     const BOOL bMenus = SaveFloatingMenus(pPane, strDir);
     CRect rcFloating;
     pPane->GetWindowRect(&rcFloating);
