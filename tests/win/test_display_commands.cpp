@@ -80,6 +80,39 @@ TEST_F(DisplayCommandTest, OptionsAndHistoryOpenOnceAndComeForwardWhenAskedAgain
     }
 }
 
+// The mnemonic the open menu gets once it shows.
+WPARAM g_nMenuKey;
+
+void CALLBACK TypeMenuKey(HWND, UINT, UINT_PTR nTimer, DWORD) {
+    const HWND hMenu = FindWindowA("#32768", nullptr);
+    if (!hMenu || !IsWindowVisible(hMenu))
+        return;
+    KillTimer(nullptr, nTimer);
+    PostMessageA(hMenu, WM_CHAR, g_nMenuKey, 0);
+}
+
+// The menu a right click opens sends the item the user picks to the display.
+TEST_F(DisplayCommandTest, AnItemPickedFromTheMenuReachesTheDisplay) {
+    CWnd*& pPane = NewPane(m_strName);
+    ASSERT_NE(pPane, nullptr);
+    CWnd*& pDisplay = NewGraph(pPane);
+    ASSERT_NE(pDisplay, nullptr);
+    pPane->ShowWindow(SW_SHOW);
+    const auto pick = [&](char chKey) {
+        g_nMenuKey = chKey;
+        const UINT_PTR nTimer = SetTimer(nullptr, 0, 20, &TypeMenuKey);
+        pDisplay->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(10, 10));
+        KillTimer(nullptr, nTimer);
+        PumpUntilIdle();
+    };
+    pick('h');
+    ASSERT_NE(pDisplay, nullptr);
+    EXPECT_NE(Graph(pDisplay)->m_pHistoryDlg, nullptr);
+    pick('d');
+    EXPECT_EQ(pDisplay, nullptr);
+    EXPECT_EQ(pPane, nullptr);
+}
+
 // The display's sheet and history go with it, before it is deleted; the
 // display is deleted once, and neither window nor the command's way back
 // out of the window procedure touches it afterwards.
