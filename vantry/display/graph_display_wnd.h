@@ -25,10 +25,6 @@ public:
     // The context menu's commands: options, history and delete.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
-    // Destroys the window, through the pane when it lists the display; the
-    // object is deleted when this returns.
-    void Delete();
-
     // Opens the display's options sheet, or activates it when it is open.
     void OpenOptionsSheet();
 
@@ -55,6 +51,9 @@ public:
 
 protected:
     void RequestRepaint() override;
+    // Destroys the window, through the pane when it lists the display; the
+    // object is deleted when this returns.
+    void Delete();
 
     // The steps of one drawing pass, in their order.
     void DrawFrame(CDC* pDC);
