@@ -77,6 +77,10 @@ BOOL SaveDockedPictures(CVantryWnd* pPane, const CString& strDir) {
 
 BOOL SavePanePictures(CVantryWnd* pPane, const char* pszDir) {
     const CString strDir(pszDir);
+    // A pane the host docked floats for the pictures that need its caption
+    // and goes back to its edge afterwards.
+    const int nHostEdge = pPane->IsDocked() ? pPane->GetDockEdge() : -1;
+    pPane->Undock();
     pPane->ShowFirstRunNotice();
     const BOOL bNotice = SaveOpenedWindow(pPane->m_pFirstRunDlg, strDir + "/first-run-notice.png");
     const BOOL bMenus = SaveFloatingMenus(pPane, strDir);
@@ -89,7 +93,10 @@ BOOL SavePanePictures(CVantryWnd* pPane, const char* pszDir) {
     }
     const BOOL bDocked = SaveDockedPictures(pPane, strDir);
     pPane->Undock();
-    pPane->SetWindowPos(nullptr, rcFloating.left, rcFloating.top, 0, 0,
-                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (nHostEdge >= 0)
+        pPane->Dock(nHostEdge);
+    else
+        pPane->SetWindowPos(nullptr, rcFloating.left, rcFloating.top, 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return bNotice && bMenus && bDocked;
 }

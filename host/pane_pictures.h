@@ -10,7 +10,8 @@ class CVantryWnd;
 
 // Writes first-run-notice.png, pane-window-menu.png, display-menu.png,
 // pane-docked.png, display-list.png and pane-menu.png into pszDir and prints
-// their paths; FALSE when any could not be made. The pane docks to the top
-// for them without saving it, and floats where it was afterwards; the notice
-// and the list are closed again.
+// their paths; FALSE when any could not be made. The pane floats for the
+// first three and docks to the top for the others, without saving either,
+// and is back where it was afterwards; the notice and the list are closed
+// again.
 BOOL SavePanePictures(CVantryWnd* pPane, const char* pszDir);
