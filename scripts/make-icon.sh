@@ -20,12 +20,4 @@ for ((y = h - 1; y >= 0; y--)); do
     mask+=$(mask_word $bits)
 done
 
-image=$((40 + 8 + 8 * h))
-{
-    printf '%b' "$(le16 0)$(le16 1)$(le16 1)" # icon directory
-    printf '%b' "$(byte "$w")$(byte "$h")"'\x02\x00'"$(le16 1)$(le16 1)$(le32 $image)$(le32 22)"
-    printf '%b' "$(le32 40)$(le32 "$w")$(le32 $((2 * h)))$(le16 1)$(le16 1)" # bitmap header
-    printf '%b' "$(le32 0)$(le32 $((8 * h)))$(le32 0)$(le32 0)$(le32 2)$(le32 0)"
-    printf '%b' '\x00\x00\x00\x00\xff\xff\xff\x00' # black, white
-    printf '%b' "$xor$mask"
-} > "$2"
+write_icon 1 4 '\x00\x00\x00\x00\xff\xff\xff\x00' "$xor" "$mask" "$2" # black, white

@@ -40,11 +40,4 @@ for ((y = h - 1; y >= 0; y--)); do
     mask+=$(mask_word $bits)
 done
 
-image=$((40 + 64 + (row_bytes + 4) * h))
-{
-    printf '%b' "$(le16 0)$(le16 1)$(le16 1)" # icon directory
-    printf '%b' "$(byte "$w")$(byte "$h")"'\x10\x00'"$(le16 1)$(le16 4)$(le32 $image)$(le32 22)"
-    printf '%b' "$(le32 40)$(le32 "$w")$(le32 $((2 * h)))$(le16 1)$(le16 4)" # bitmap header
-    printf '%b' "$(le32 0)$(le32 $(((row_bytes + 4) * h)))$(le32 0)$(le32 0)$(le32 16)$(le32 0)"
-    printf '%b' "$palette$xor$mask"
-} > "$2"
+write_icon 4 $row_bytes "$palette" "$xor" "$mask" "$2"

@@ -160,6 +160,32 @@ TEST_F(PaneTest, ADisplayDestroyedDirectlyLeavesTheList) {
     EXPECT_EQ(pPane, nullptr);
 }
 
+// The pane goes with its last display also when that display is destroyed
+// directly, unless a display has been added before the messages are pumped.
+TEST_F(PaneTest, ALastDisplayDestroyedDirectlyTakesThePaneUnlessAnotherCame) {
+    for (bool bAnotherCame : {false, true}) {
+        SCOPED_TRACE(bAnotherCame ? "another came" : "none came");
+        CWnd*& pPane = NewPane(m_strName);
+        ASSERT_NE(pPane, nullptr);
+        CWnd*& pDisplay = NewGraph(pPane);
+        ASSERT_NE(pDisplay, nullptr);
+        const HWND hPane = *pPane;
+        pDisplay->DestroyWindow();
+        EXPECT_EQ(pDisplay, nullptr);
+        if (bAnotherCame) {
+            ASSERT_NE(pPane, nullptr);
+            EXPECT_NE(NewGraph(pPane), nullptr); // pumps the messages
+        }
+        PumpUntilIdle();
+        EXPECT_EQ(IsWindow(hPane) != FALSE, bAnotherCame);
+        EXPECT_EQ(pPane != nullptr, bAnotherCame);
+        if (pPane) {
+            EXPECT_EQ(Pane(pPane)->GetDisplayCount(), 1);
+            pPane->DestroyWindow();
+        }
+    }
+}
+
 TEST_F(PaneTest, OnlyPanesAreTakenForPanes) {
     CWnd host;
     ASSERT_TRUE(

@@ -47,7 +47,7 @@ void CALLBACK LookAtTrackedMenu(HWND, UINT, UINT_PTR nIDEvent, DWORD) {
     g_look.bSeen = true;
     g_look.ptMenu = {rc.left, rc.top};
     const HMENU hMenu = (HMENU)SendMessageA(hMenuWnd, MN_GETHMENU, 0, 0);
-    g_look.nUndockState = DockStates(hMenu, 5056);
+    g_look.nUndockState = DockStates(hMenu, ID_UNDOCK);
     PostMessageA(hMenuWnd, WM_CHAR, g_look.chKey, 0);
 }
 

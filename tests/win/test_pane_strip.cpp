@@ -10,6 +10,15 @@ namespace {
 
 const COLORREF MARK = RGB(255, 0, 255);
 
+// How many pixels of rc have the colour cr.
+int PixelsIn(const Image& image, const RECT& rc, COLORREF cr) {
+    int nPixels = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            nPixels += image.At(x, y) == cr;
+    return nPixels;
+}
+
 class StripTest : public PaneTest {
 protected:
     void SetUp() override {
@@ -130,11 +139,8 @@ TEST_F(StripTest, ButtonsAreDrawnWithTheirGlyphsPressedAndDisabledStates) {
                            g.size.cy, DST_ICON | (g.bEnabled ? DSS_MONO : DSS_DISABLED));
             });
             EXPECT_TRUE(ImagesEqual(expected, got, rcFace));
-            int nText = 0;
-            for (int y = 0; y < g.size.cy; ++y)
-                for (int x = 0; x < g.size.cx; ++x)
-                    nText += got.At(rcFace.left + g.ptOffset.x + x,
-                                    rcFace.top + g.ptOffset.y + y) == crText;
+            const LONG x = rcFace.left + g.ptOffset.x, y = rcFace.top + g.ptOffset.y;
+            const int nText = PixelsIn(got, {x, y, x + g.size.cx, y + g.size.cy}, crText);
             if (g.bEnabled)
                 EXPECT_GT(nText, 0);
             else
@@ -373,21 +379,12 @@ template <class Step> Image RepaintedBy(CVantryWnd* pPane, Step step) {
     return CaptureClient(*pPane);
 }
 
-// How many pixels of rc still show the mark.
-int MarkedPixels(const Image& image, const RECT& rc) {
-    int nMarked = 0;
-    for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x)
-            nMarked += image.At(x, y) == MARK;
-    return nMarked;
-}
-
 bool Marked(const Image& image, const RECT& rc) {
-    return MarkedPixels(image, rc) == (rc.right - rc.left) * (rc.bottom - rc.top);
+    return PixelsIn(image, rc, MARK) == (rc.right - rc.left) * (rc.bottom - rc.top);
 }
 
 bool Unmarked(const Image& image, const RECT& rc) {
-    return MarkedPixels(image, rc) == 0;
+    return PixelsIn(image, rc, MARK) == 0;
 }
 
 TEST_F(StripTest, APressedFlagChangeRepaintsOnlyItsButton) {

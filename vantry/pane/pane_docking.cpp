@@ -34,15 +34,17 @@ void CVantryWnd::DockAndSave(int nEdge) {
     // The orientation follows the edge even when the shell refuses it.
     SetOrientation(DockedOrientation(nEdge));
     Dock(nEdge);
-    m_pOptions->m_bDocked = m_bDocked;
-    m_pOptions->m_nPosition = m_nOrientation;
     m_pOptions->m_nDockSide = m_nDockEdge;
-    m_pOptions->Exchange(true);
+    SaveDockState();
 }
 
 void CVantryWnd::UndockAndSave() {
     Undock();
     // The edge stays as it was: it counts only while "Docked" is set.
+    SaveDockState();
+}
+
+void CVantryWnd::SaveDockState() {
     m_pOptions->m_bDocked = m_bDocked;
     m_pOptions->m_nPosition = m_nOrientation;
     m_pOptions->Exchange(true);

@@ -155,6 +155,8 @@ protected:
     // Registers (or unregisters) the pane as the edge's auto-hide bar; FALSE
     // when the shell refuses.
     BOOL SetAutoHideBar(int nEdge, BOOL bRegister);
+    // Writes the docked flag and the orientation to the options record.
+    void SaveDockState();
     // Once, at creation: no sizing, the Docking submenu and the options.
     void EditWindowMenu();
     // The notice, on the first paint of a floating pane of a new name.
