@@ -38,14 +38,6 @@ int TrackbarPos(const CWnd& page, int nID) {
     return (int)::SendDlgItemMessageA(page.m_hWnd, nID, TBM_GETPOS, 0, 0);
 }
 
-// A window's rectangle in its parent's client coordinates.
-CRect RectInParent(HWND hWnd) {
-    CRect rc;
-    ::GetWindowRect(hWnd, &rc);
-    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
-
 // Opens a sheet with these pages, the first one shown.
 void OpenSheet(CPropertySheet& sheet, std::initializer_list<CPropertyPage*> pages) {
     for (CPropertyPage* pPage : pages)
@@ -148,10 +140,10 @@ void ExpectPreview(const COptionsDisplays& page, int cx, int cy, const CalledFro
     EXPECT_EQ(strText, ItemText(page, IDC_DISPLAY_SIZE_TEXT));
     CGraphDisplayWnd* pSample = page.m_pSample;
     ASSERT_NE(pSample, nullptr);
-    CRect rcSample = RectInParent(pSample->m_hWnd);
+    const CRect rcSample = RectIn(pSample->m_hWnd, page.m_hWnd);
     EXPECT_EQ(cx, rcSample.Width());
     EXPECT_EQ(cy, rcSample.Height());
-    CRect rcArea = RectInParent(::GetDlgItem(page.m_hWnd, IDC_DISPLAY_PREVIEW_AREA));
+    const CRect rcArea = RectIn(::GetDlgItem(page.m_hWnd, IDC_DISPLAY_PREVIEW_AREA), page.m_hWnd);
     EXPECT_LE(abs((rcSample.left + rcSample.right) - (rcArea.left + rcArea.right)), 1);
     EXPECT_LE(abs((rcSample.top + rcSample.bottom) - (rcArea.top + rcArea.bottom)), 1);
     SIZE size;
