@@ -51,48 +51,60 @@ bool ParseSheets(const char* pszText, int& nSheets) {
     return false;
 }
 
+// The options that take a file or folder name.
+const struct {
+    const char* pszName;
+    const char* HostOptions::*pFile;
+} kFileOptions[] = {
+    {"--screenshot", &HostOptions::pszScreenshot},
+    {"--pictures", &HostOptions::pszPictures},
+    {"--settings", &HostOptions::pszSettings},
+    {"--dump", &HostOptions::pszDump},
+};
+
+// The options that take no value: null for any other.
+bool* FindSwitch(const char* pszOption, HostOptions& options) {
+    if (strcmp(pszOption, "--vertical") == 0)
+        return &options.bVertical;
+    if (strcmp(pszOption, "--tray") == 0)
+        return &options.bTray;
+    if (strcmp(pszOption, "--history") == 0)
+        return &options.bHistory;
+    return nullptr;
+}
+
+// An option that takes a value, with that value; false for an unknown one,
+// a value it does not take or an option given before.
+bool ParseValueOption(const char* pszOption, const char* pszValue, HostOptions& options,
+                      bool& bSecondsSeen) {
+    if (strcmp(pszOption, "--seconds") == 0) {
+        if (bSecondsSeen)
+            return false;
+        bSecondsSeen = true;
+        return ParseSeconds(pszValue, options.nSeconds);
+    }
+    if (strcmp(pszOption, "--dock") == 0)
+        return options.nDockEdge < 0 && ParseEdge(pszValue, options.nDockEdge);
+    if (strcmp(pszOption, "--options") == 0)
+        return !options.nOptionsSheets && ParseSheets(pszValue, options.nOptionsSheets);
+    for (const auto& file : kFileOptions) {
+        if (strcmp(pszOption, file.pszName) == 0)
+            return !(options.*file.pFile) && ParseFileName(pszValue, options.*file.pFile);
+    }
+    return false;
+}
+
 } // namespace
 
 bool ParseHostOptions(int argc, const char* const* argv, HostOptions& options) {
     options = HostOptions();
     bool bSecondsSeen = false;
     for (int i = 1; i < argc; i++) {
-        const char* pszOption = argv[i];
-        const char* pszValue = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (strcmp(pszOption, "--vertical") == 0 && !options.bVertical) {
-            options.bVertical = true;
-        } else if (strcmp(pszOption, "--history") == 0 && !options.bHistory) {
-            options.bHistory = true;
-        } else if (strcmp(pszOption, "--dump") == 0 && !options.pszDump && pszValue) {
-            if (!ParseFileName(pszValue, options.pszDump))
+        if (bool* pSwitch = FindSwitch(argv[i], options)) {
+            if (*pSwitch)
                 return false;
-            i++;
-        } else if (strcmp(pszOption, "--settings") == 0 && !options.pszSettings && pszValue) {
-            if (!ParseFileName(pszValue, options.pszSettings))
-                return false;
-            i++;
-        } else if (strcmp(pszOption, "--seconds") == 0 && !bSecondsSeen && pszValue) {
-            if (!ParseSeconds(pszValue, options.nSeconds))
-                return false;
-            bSecondsSeen = true;
-            i++;
-        } else if (strcmp(pszOption, "--dock") == 0 && options.nDockEdge < 0 && pszValue) {
-            if (!ParseEdge(pszValue, options.nDockEdge))
-                return false;
-            i++;
-        } else if (strcmp(pszOption, "--options") == 0 && !options.nOptionsSheets && pszValue) {
-            if (!ParseSheets(pszValue, options.nOptionsSheets))
-                return false;
-            i++;
-        } else if (strcmp(pszOption, "--screenshot") == 0 && !options.pszScreenshot && pszValue) {
-            if (!ParseFileName(pszValue, options.pszScreenshot))
-                return false;
-            i++;
-        } else if (strcmp(pszOption, "--tray") == 0 && !options.bTray) {
-            options.bTray = true;
-        } else if (strcmp(pszOption, "--pictures") == 0 && !options.pszPictures && pszValue) {
-            if (!ParseFileName(pszValue, options.pszPictures))
-                return false;
+            *pSwitch = true;
+        } else if (i + 1 < argc && ParseValueOption(argv[i], argv[i + 1], options, bSecondsSeen)) {
             i++;
         } else {
             return false;

@@ -25,8 +25,9 @@ struct HostOptions {
     // two seconds later.
     bool bTray = false;
     // Pictures of the router display's preferences, menus and tray icons,
-    // and of every page of the open options sheets, go into this folder at
-    // the first refresh; null: none.
+    // of the pane's own windows and of every page of the open options
+    // sheets go into this folder at the first refresh, and with bHistory
+    // the history window's as it opens; null: none.
     const char* pszPictures = nullptr;
     // The graphs' settings are loaded from this file at the start, when it
     // exists, and stored into it at the end; null: none.

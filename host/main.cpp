@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
                 "                     display or of both: pane, display or both\n"
                 "  --tray             hide the router display to the tray for two seconds\n"
                 "  --pictures DIR     save pictures of the router display's preferences,\n"
-                "                     menus and tray icons, and of the open options\n"
-                "                     sheets' pages, in DIR\n"
+                "                     menus and tray icons, of the pane's own windows,\n"
+                "                     of the open options sheets' pages and, with\n"
+                "                     --history, of the history window, in DIR\n"
                 "  --settings FILE    keep the graphs' settings in FILE between runs\n"
                 "  --history          open the first graph's history after ten seconds\n"
                 "  --dump FILE        open it then and dump it into FILE\n",

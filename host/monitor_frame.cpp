@@ -131,9 +131,11 @@ void CMonitorFrame::OnTimer(UINT_PTR nIDEvent) {
 }
 
 // The pictures and the dump asked for are made before the run ends, however
-// long the pictures held up the refreshes that count towards the dump.
+// long the pictures held up the refreshes that count towards the dump and
+// the history's picture.
 bool CMonitorFrame::IsWorkPending() const {
-    return m_bTakingPictures || (m_options.pszDump && m_nTicks < kHistoryTick);
+    const bool bHistoryWork = m_options.pszDump || (m_options.bHistory && m_options.pszPictures);
+    return m_bTakingPictures || (bHistoryWork && m_nTicks < kHistoryTick);
 }
 
 void CMonitorFrame::OnRefresh() {
@@ -152,6 +154,9 @@ void CMonitorFrame::OnRefresh() {
     m_pane.Update();
     if ((m_options.bHistory || m_options.pszDump) && m_nTicks == kHistoryTick) {
         m_pane.OpenFirstHistory();
+        if (m_options.bHistory && m_options.pszPictures &&
+            !m_pane.SaveHistoryPicture(m_options.pszPictures))
+            m_nExitCode = 1;
         if (m_options.pszDump && m_pane.DumpFirstHistory(m_options.pszDump)) {
             printf("history dump: %s\n", m_options.pszDump);
         } else if (m_options.pszDump) {

@@ -13,6 +13,7 @@
 #include <new>
 
 #include "host/pane_pictures.h"
+#include "host/screenshot.h"
 #include "host/sheet_pictures.h"
 
 namespace {
@@ -171,6 +172,14 @@ BOOL CPaneMonitor::StoreSettings(const char* pszPath) {
 void CPaneMonitor::OpenFirstHistory() {
     if (CGraphDisplayWnd* pGraph = FirstGraph())
         pGraph->OpenHistory();
+}
+
+BOOL CPaneMonitor::SaveHistoryPicture(const char* pszDir) const {
+    CGraphDisplayWnd* pGraph = FirstGraph();
+    const CString strPath = CString(pszDir) + "/history.png";
+    return ReportPicture(pGraph && pGraph->m_pHistoryDlg &&
+                             SaveWindowPicture(pGraph->m_pHistoryDlg->m_hWnd, strPath),
+                         strPath);
 }
 
 BOOL CPaneMonitor::DumpFirstHistory(const char* pszPath) {

@@ -48,6 +48,9 @@ public:
     BOOL StoreSettings(const char* pszPath);
     // Opens (or brings forward) the first graph's history window.
     void OpenFirstHistory();
+    // That open window as history.png in pszDir, left open; FALSE when
+    // there is no such window or the picture could not be made.
+    BOOL SaveHistoryPicture(const char* pszDir) const;
     // That open window's "Dump to file" into the file at pszPath, which the
     // host names in the save-file dialog; FALSE when there is no such
     // window or the window reported a failure.

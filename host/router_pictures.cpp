@@ -51,10 +51,9 @@ BOOL SaveTrayIcons(CWnd* pDisplay, const char* pszPath) {
     std::vector<HICON> icons = CaptureTrayIcons(pDisplay);
     const int nCount = (int)icons.size();
     const int nCell = kIconSize * kScale;
+    const CRect rc(0, 0, kGap + nCount * (nCell + kGap), nCell + 2 * kGap);
     BOOL bSaved =
-        nCount > 0 &&
-        SavePicture(pszPath, kGap + nCount * (nCell + kGap), nCell + 2 * kGap, [&](CDC& dc) {
-            CRect rc(0, 0, kGap + nCount * (nCell + kGap), nCell + 2 * kGap);
+        nCount > 0 && SavePicture(pszPath, rc.Width(), rc.Height(), [&](CDC& dc) {
             dc.FillSolidRect(&rc, RGB(58, 90, 128)); // a dark tray, where both frame colours show
             for (int i = 0; i < nCount; i++)
                 DrawIconEx(dc, kGap + i * (nCell + kGap), kGap, icons[i], nCell, nCell, 0, nullptr,

@@ -49,8 +49,8 @@ int CRouterDisplay::OnCreate(LPCREATESTRUCT lpcs) {
     if (CWnd::OnCreate(lpcs) == -1)
         return -1;
     m_ppSelf = static_cast<CRouterDisplay**>(lpcs->lpCreateParams);
-    // Already now: a tray flag loaded from an archive makes changes ask the
-    // shell about an entry before any hide has filled the record.
+    // Once, and already now: a tray flag loaded from an archive makes
+    // changes ask the shell about an entry before any hide.
     FillTrayRecord();
     RecalcLayout(lpcs->cx, lpcs->cy);
     m_meterCpu.Create(nullptr, "", WS_VISIBLE, m_rcCpuMeter, this, 0);
@@ -201,7 +201,6 @@ void CRouterDisplay::HideToTray() {
     if (!hIcon)
         return;
     HICON hOldIcon = m_nid.hIcon;
-    FillTrayRecord();
     m_nid.hIcon = hIcon;
     UpdateTrayTip();
     if (hOldIcon)

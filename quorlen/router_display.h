@@ -88,7 +88,8 @@ protected:
     CCoolMeter m_meterCpu;
 
 private:
-    // Everything of the tray record but its icon and tip.
+    // Everything of the tray record but its icon and tip, which alone
+    // change afterwards.
     void FillTrayRecord();
     // Hands the shell the current icon and tip; FALSE when it has no entry.
     BOOL ModifyTrayEntry();
