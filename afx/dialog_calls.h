@@ -1,6 +1,6 @@
 // The system's modal boxes that the class library opens (message box, colour
-// dialog, save-file dialog) go through this table, so that a test host can answer them without
-// a user. By default they are the system's.
+// dialog, save-file dialog) go through this table, so that a test host can
+// answer them without a user. By default they are the system's.
 #pragma once
 
 #include <windows.h>

@@ -55,10 +55,14 @@ BOOL CMenu::DestroyMenu() {
     return bOwned ? ::DestroyMenu(hMenu) : TRUE;
 }
 
-CMenu CMenu::GetSubMenu(int nPos) const {
+CMenu CMenu::View(HMENU hMenu) {
     CMenu view;
-    view.m_hMenu = m_hMenu ? ::GetSubMenu(m_hMenu, nPos) : nullptr;
+    view.m_hMenu = hMenu;
     return view;
+}
+
+CMenu CMenu::GetSubMenu(int nPos) const {
+    return View(m_hMenu ? ::GetSubMenu(m_hMenu, nPos) : nullptr);
 }
 
 CMenu CMenu::LoadPopupMenu(UINT nIDResource) {

@@ -3,8 +3,8 @@
 // Ownership, the same for drawing objects, device contexts and menus: Attach
 // takes ownership of a handle, and the object deletes what it holds when it
 // is destroyed unless Detach has handed the handle back first. A menu loaded
-// or created by the object is attached; a submenu view (GetSubMenu) is not,
-// and owns nothing: its menu goes with the menu it belongs to.
+// or created by the object is attached; a view (View, GetSubMenu) is not,
+// and owns nothing: its menu goes with the menu or window it belongs to.
 #pragma once
 
 #include <windows.h>
@@ -32,6 +32,8 @@ public:
     HMENU Detach();
     BOOL DestroyMenu();
     HMENU GetSafeHmenu() const { return m_hMenu; }
+    // A view of a menu that something else owns.
+    static CMenu View(HMENU hMenu);
 
     // A view of the submenu at nPos; empty when there is none.
     CMenu GetSubMenu(int nPos) const;

@@ -398,6 +398,7 @@ void CWnd::ScreenToClient(LPPOINT lpPoint) const {
 void CWnd::ClientToScreen(LPPOINT lpPoint) const {
     ::ClientToScreen(m_hWnd, lpPoint);
 }
+
 BOOL CWnd::SetForegroundWindow() {
     return ::SetForegroundWindow(m_hWnd);
 }
@@ -425,9 +426,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
 }
 
 CMenu CWnd::GetSystemMenu(BOOL bRevert) const {
-    CMenu view;
-    view.m_hMenu = ::GetSystemMenu(m_hWnd, bRevert);
-    return view;
+    return CMenu::View(::GetSystemMenu(m_hWnd, bRevert));
 }
 
 CString AfxGetWindowText(HWND hWnd) {

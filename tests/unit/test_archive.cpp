@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "afx/archive.h"
+#include "tests/file_bytes.h"
 
 // A load that trusted a damaged length prefix would ask for gigabytes; with
 // this cap ASan aborts the test run on any allocation above 64 MiB instead.
@@ -395,12 +396,7 @@ TEST(File, TextFileWritesCrLfLineEnds) {
         EXPECT_TRUE(file.Flush());
         EXPECT_EQ(file.GetLength(), c.expected.size());
         file.Close();
-        std::string strRead(c.expected.size() + 1, '\0');
-        FILE* f = fopen(path.c_str(), "rb");
-        ASSERT_NE(f, nullptr);
-        strRead.resize(fread(&strRead[0], 1, strRead.size(), f));
-        fclose(f);
-        EXPECT_EQ(strRead, c.expected);
+        EXPECT_EQ(FileBytes(path.c_str()), c.expected);
     }
     EXPECT_TRUE(CFile::Remove(path.c_str()));
     EXPECT_FALSE(CFile::Remove(path.c_str()));
